@@ -1,0 +1,34 @@
+# Sourced: xenv_start [WxHxD] [openbox|none] starts a private Xvfb (and a
+# window manager and a tray host) and exports DISPLAY; xenv_stop ends only
+# what xenv_start started.
+xenv_start() {
+  local geom=${1:-1280x800x24} wm=${2:-openbox} f
+  f=$(mktemp)
+  XENV_HOME=$(mktemp -d)
+  Xvfb -displayfd 9 -screen 0 "$geom" -nolisten tcp -noreset 9>"$f" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 200); do [ -s "$f" ] && break; sleep 0.05; done
+  if [ ! -s "$f" ]; then echo "Xvfb did not start" >&2; rm -f "$f"; return 1; fi
+  export DISPLAY=":$(head -n1 "$f")"
+  rm -f "$f"
+  WM_PID= TRAY_PID=
+  if [ "$wm" = openbox ]; then
+    HOME=$XENV_HOME openbox --sm-disable >/dev/null 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 200); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.05
+    done
+    HOME=$XENV_HOME tint2 >/dev/null 2>&1 &
+    TRAY_PID=$!
+  fi
+}
+
+xenv_stop() {
+  local p
+  for p in $TRAY_PID $WM_PID $XVFB_PID; do
+    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+  done
+  rm -rf "$XENV_HOME"
+  return 0
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace orv {
+
+// Where every data file lives: directly in D, the program's folder, with the
+// per-user ones named after the login name (empty when it is unknown).
+struct FileLocations {
+    QString programDir;  // D, without a trailing separator
+    QString user;
+
+    QString preferences() const;       // orv_cfg_<user>.dat
+    QString infoBlockStore() const;    // orv_ib_cfg_<user>.dat
+    QString base() const;              // orv_base_<user>.dat
+    QString commands() const;          // orv_commands.dat
+    QString infoBlockActivation() const;  // orv_ib_<user>.dat
+    QString commandHistory() const;    // orv_elist_<user>.dat
+    QString launchLog() const;         // orv.log
+    QString defaultIcon() const;       // icons/default.ico
+    QString helpFile() const;          // manual.chm
+};
+
+}  // namespace orv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "store/IniAccess.h"
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+class IniDocument;
+
+// One INI file on disk. Nothing is cached across changes: every read sees
+// what any process wrote before it (a parsed copy is kept only while the
+// file's identity, size and modification time stay the same). Every write is
+// a read-modify-write under an advisory lock, written beside the file,
+// flushed and renamed over it. A file that does not exist reads as empty and
+// comes into being, readable by its owner only, at its first write.
+class IniFile final : public IniAccess {
+public:
+    explicit IniFile(QString fullPath);
+    ~IniFile() override;
+
+    const QString& fileName() const { return path_; }
+
+    QString readString(const QString& section, const QString& key,
+                       const QString& defaultValue) const override;
+    void writeString(const QString& section, const QString& key, const QString& value) override;
+    void eraseSection(const QString& section) override;
+    QStringList readSectionKeys(const QString& section) const override;
+    QList<IniPair> readSectionPairs(const QString& section) const override;
+
+    // Runs several reads and writes as one atomic update of the file: under
+    // the lock, on a fresh copy of the file; the file is replaced once at the
+    // end, or left untouched when edit throws.
+    void transact(const std::function<void(IniAccess&)>& edit);
+
+private:
+    struct Cache;
+    QString path_;
+    std::unique_ptr<Cache> cache_;
+};
+
+}  // namespace orv

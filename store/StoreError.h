@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace orv {
+
+// An error that ends the handler that raised it and reaches the user in the
+// standard error box with its text.
+class OrvError : public std::runtime_error {
+public:
+    explicit OrvError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& text() const { return text_; }
+
+private:
+    QString text_;
+};
+
+// A refused write to a data file: "Unable to write to <full path>".
+class WriteError : public OrvError {
+public:
+    explicit WriteError(const QString& fullPath)
+        : OrvError(QStringLiteral("Unable to write to %1").arg(fullPath)) {}
+};
+
+}  // namespace orv
