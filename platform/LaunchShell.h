@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/LaunchTypes.h"
+
+#include <QString>
+
+namespace orv::platform {
+
+// The settings tools a command can open.
+enum class Applet { ControlPanel, AddRemovePrograms, System, Display };
+
+// Opening things the way the desktop's shell does.
+class ShellPlatform {
+public:
+    ShellPlatform() = default;
+    ShellPlatform(const ShellPlatform&) = delete;
+    ShellPlatform& operator=(const ShellPlatform&) = delete;
+    virtual ~ShellPlatform() = default;
+
+    // Starts a program with its parameters in its working folder, or opens a
+    // document, folder, URL or "mailto:" address with the desktop's opener.
+    // verb, parameters and directory: empty means none (verb none: the
+    // default action). show: a kShow* window state. Never waits for what it
+    // started; failures are the shell's to report, not the caller's.
+    virtual void ShellExecute(OwnerWindow owner, const QString& verb, const QString& file,
+                              const QString& parameters, const QString& directory, int show) = 0;
+
+    // Opens the desktop's settings tool for the applet; no effect when none
+    // is installed.
+    virtual void OpenApplet(Applet applet) = 0;
+
+    // Starts the screen saver now; no effect when there is none.
+    virtual void StartScreenSaver() = 0;
+
+    // The path of one of the user's shell folders by its registry value name
+    // ("Personal", "Desktop", "Fonts", "Start Menu"...); empty when the
+    // desktop has no such folder.
+    virtual QString ShellFolder(const QString& valueName) const = 0;
+};
+
+}  // namespace orv::platform
