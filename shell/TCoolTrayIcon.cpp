@@ -1,0 +1,100 @@
+#include "shell/TCoolTrayIcon.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFile>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+namespace orv {
+
+namespace {
+
+// Drawn only when neither the shipped icon nor a theme offers one: a tray
+// entry with no icon is not shown at all.
+QIcon DrawnIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(0x2d, 0x6c, 0xb5));
+    painter.setPen(Qt::NoPen);
+    painter.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(7, 9, 18, 4));
+    painter.drawRect(QRectF(7, 19, 18, 4));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+TCoolTrayIcon::TCoolTrayIcon(QObject* parent)
+    : QObject(parent), icon_(new QSystemTrayIcon(ProgramIcon(), this))
+{
+    icon_->setToolTip(QStringLiteral("Orvane"));
+    connect(icon_, &QSystemTrayIcon::activated, this, &TCoolTrayIcon::OnActivated);
+    icon_->show();
+}
+
+TCoolTrayIcon::~TCoolTrayIcon() = default;
+
+QIcon TCoolTrayIcon::ProgramIcon()
+{
+    const QString shipped = QApplication::applicationDirPath() + QStringLiteral("/icons/orvane.png");
+    if (QFile::exists(shipped)) {
+        QIcon icon(shipped);
+        if (!icon.isNull())
+            return icon;
+    }
+    if (!QApplication::windowIcon().isNull())
+        return QApplication::windowIcon();
+    const QIcon themed = QIcon::fromTheme(QStringLiteral("system-run"));
+    return themed.isNull() ? DrawnIcon() : themed;
+}
+
+void TCoolTrayIcon::SetIconVisible(bool visible)
+{
+    visible_ = visible;
+    icon_->setVisible(visible);
+}
+
+QRect TCoolTrayIcon::IconGeometry() const
+{
+    return icon_->geometry();
+}
+
+void TCoolTrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        emit MouseDown(Qt::LeftButton);
+        PopupAtCursor();
+        break;
+    case QSystemTrayIcon::Context:
+        emit MouseDown(Qt::RightButton);
+        PopupAtCursor();
+        break;
+    case QSystemTrayIcon::MiddleClick:
+        emit MouseDown(Qt::MiddleButton);
+        break;
+    case QSystemTrayIcon::DoubleClick:
+    case QSystemTrayIcon::Unknown:
+        break;
+    }
+}
+
+void TCoolTrayIcon::PopupAtCursor()
+{
+    if (popupMenu_)
+        popupMenu_->popup(QCursor::pos());
+}
+
+void TCoolTrayIcon::PopupAtCursor(QMenu* menu)
+{
+    SetPopupMenu(menu);
+    PopupAtCursor();
+}
+
+}  // namespace orv
