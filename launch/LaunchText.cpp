@@ -1,0 +1,42 @@
+#include "launch/LaunchText.h"
+
+#include <limits>
+
+namespace orv {
+
+QString UrlAddress(const QString& url)
+{
+    static const QString scheme = QStringLiteral("http://");
+    return url.startsWith(scheme) ? url : scheme + url;
+}
+
+QString MailAddress(const QString& to, const QString& subject, const QString& body,
+                    const QString& copy, const QString& blindCopy)
+{
+    QString address = QStringLiteral("mailto:") + to + QStringLiteral("?subject=") + subject +
+                      QStringLiteral("&Body=") + body + QStringLiteral("&cc=") + copy +
+                      QStringLiteral("&bcc=") + blindCopy;
+    return address.replace(QLatin1Char(' '), QStringLiteral("%20"));
+}
+
+int ShowCommandOfStatus(const QString& status)
+{
+    bool ok = false;
+    const int value = status.trimmed().toInt(&ok, 10);
+    if (!ok || value == std::numeric_limits<int>::max())
+        return 1;
+    return value + 1;
+}
+
+QString DirectoryOfFile(const QString& file)
+{
+    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return {};
+    // The root, and a doubled separator, keep their slash.
+    if (slash == 0 || file.at(slash - 1) == QLatin1Char('/'))
+        return file.left(slash + 1);
+    return file.left(slash);
+}
+
+}  // namespace orv
