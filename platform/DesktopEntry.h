@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace orv::platform {
+
+// The keys of a freedesktop desktop entry that say what it shows and where
+// it leads, unescaped; untranslated values only.
+struct DesktopEntry {
+    QString type;  // "Application", "Link", "Directory"
+    QString icon;  // a theme icon name or an absolute path
+    QString exec;
+    QString tryExec;
+    QString url;
+};
+
+// The [Desktop Entry] group of text; nullopt when text has none.
+std::optional<DesktopEntry> ParseDesktopEntry(QByteArrayView text);
+
+// The arguments of an Exec value by its quoting rules (field codes such as
+// %f stay as they are).
+QStringList SplitExec(const QString& exec);
+
+// The program an Exec value runs: its first argument, or the one after a
+// leading "env" and its NAME=value assignments. Empty when there is none.
+QString ExecProgram(const QString& exec);
+
+}  // namespace orv::platform
