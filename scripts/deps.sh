@@ -11,6 +11,7 @@ packages=(
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox tint2 xdotool x11-utils imagemagick dbus dbus-x11
   fonts-dejavu-core clang libclang-rt-14-dev
+  adwaita-icon-theme hicolor-icon-theme librsvg2-bin
 )
 
 missing=()
