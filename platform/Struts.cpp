@@ -49,17 +49,69 @@ Struts StrutsFor(AppBarEdge edge, const QRect& bar, const QRect& screen)
     return s;
 }
 
-QRect AvailableRect(const QRect& screen,
-                    const std::vector<std::array<std::uint32_t, 4>>& others)
+namespace {
+
+// How far `window` lies from the screen edge of `side` (0 left, 1 right,
+// 2 top, 3 bottom).
+int DistanceFromEdge(const QRect& screen, const QRect& window, int side)
 {
-    int left = 0, right = 0, top = 0, bottom = 0;
-    for (const auto& o : others) {
-        left = std::max(left, static_cast<int>(std::min<std::uint32_t>(o[0], screen.width())));
-        right = std::max(right, static_cast<int>(std::min<std::uint32_t>(o[1], screen.width())));
-        top = std::max(top, static_cast<int>(std::min<std::uint32_t>(o[2], screen.height())));
-        bottom = std::max(bottom, static_cast<int>(std::min<std::uint32_t>(o[3], screen.height())));
+    switch (side) {
+    case 0: return window.left() - screen.left();
+    case 1: return screen.right() - window.right();
+    case 2: return window.top() - screen.top();
+    default: return screen.bottom() - window.bottom();
     }
-    QRect r = screen.adjusted(left, top, -right, -bottom);
+}
+
+// The index of `edge` in the left, right, top, bottom order of the sides.
+int SideOf(AppBarEdge edge)
+{
+    switch (edge) {
+    case ABE_LEFT: return 0;
+    case ABE_RIGHT: return 1;
+    case ABE_TOP: return 2;
+    case ABE_BOTTOM: return 3;
+    case ABE_NONE: break;
+    }
+    return -1;
+}
+
+}  // namespace
+
+QRect AvailableRect(const QRect& screen, AppBarEdge edge, const std::vector<Reservation>& others)
+{
+    const int limits[4] = {screen.width(), screen.width(), screen.height(), screen.height()};
+    const int ownSide = SideOf(edge);
+    std::array<int, 4> taken{};
+    for (const auto& other : others) {
+        for (int side = 0; side < 4; ++side) {
+            if (side != ownSide) {
+                const int thickness = static_cast<int>(
+                    std::min<std::uint32_t>(other.sides[side], static_cast<std::uint32_t>(limits[side])));
+                taken[side] = std::max(taken[side], thickness);
+            }
+        }
+    }
+    if (ownSide >= 0) {
+        // Grow the band along our edge panel by panel, nearest first.
+        std::vector<bool> counted(others.size(), false);
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t i = 0; i < others.size(); ++i) {
+                const int thickness = static_cast<int>(std::min<std::uint32_t>(
+                    others[i].sides[ownSide], static_cast<std::uint32_t>(limits[ownSide])));
+                if (counted[i] || thickness == 0
+                    || DistanceFromEdge(screen, others[i].window, ownSide) > taken[ownSide])
+                    continue;
+                counted[i] = true;
+                if (thickness > taken[ownSide]) {
+                    taken[ownSide] = thickness;
+                    grew = true;
+                }
+            }
+        }
+    }
+    QRect r = screen.adjusted(taken[0], taken[2], -taken[1], -taken[3]);
     if (r.width() < 0)
         r.setWidth(0);
     if (r.height() < 0)

@@ -26,9 +26,18 @@ struct Struts {
 // an empty rectangle reserves nothing.
 Struts StrutsFor(AppBarEdge edge, const QRect& bar, const QRect& screen);
 
-// The room `screen` leaves once every reservation in `others` (left, right,
-// top, bottom thicknesses) is taken away; never smaller than empty.
-QRect AvailableRect(const QRect& screen,
-                    const std::vector<std::array<std::uint32_t, 4>>& others);
+// What another window reserves (left, right, top, bottom thicknesses from
+// the screen's edges) and where that window is.
+struct Reservation {
+    std::array<std::uint32_t, 4> sides{};
+    QRect window;
+};
+
+// The room `screen` leaves to a bar at `edge` once the reservations of
+// `others` are taken away. Along the bar's own edge a reservation counts only
+// when its window touches the edge or the panels already counted there, so
+// two bars that each make room for the other stack once instead of pushing
+// each other away from the edge without end. Never smaller than empty.
+QRect AvailableRect(const QRect& screen, AppBarEdge edge, const std::vector<Reservation>& others);
 
 }  // namespace orv::platform

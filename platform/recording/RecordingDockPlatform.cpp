@@ -1,7 +1,5 @@
 #include "platform/recording/RecordingDockPlatform.h"
 
-#include "platform/Struts.h"
-
 namespace orv::platform {
 
 bool RecordingDockPlatform::NewBar(QWidget* bar, NotificationHandler notify)
@@ -25,7 +23,7 @@ void RecordingDockPlatform::RemoveBar(QWidget* bar)
 QRect RecordingDockPlatform::QueryPos(QWidget* bar, AppBarEdge edge, const QRect& proposed)
 {
     calls.push_back({ABM_QUERYPOS, bar, edge, proposed, false});
-    return proposed.intersected(AvailableRect(metrics.screen, otherPanels));
+    return proposed.intersected(AvailableRect(metrics.screen, edge, otherPanels));
 }
 
 QRect RecordingDockPlatform::SetPos(QWidget* bar, AppBarEdge edge, const QRect& rect)

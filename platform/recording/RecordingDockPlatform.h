@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DockPlatform.h"
+#include "platform/Struts.h"
 
 #include <QRect>
 
@@ -43,8 +44,8 @@ public:
     QWidget* AutoHideBar(AppBarEdge edge) const;
 
     DockMetrics metrics{QRect(0, 0, 1280, 800)};
-    // Left, right, top and bottom thicknesses of other panels.
-    std::vector<std::array<std::uint32_t, 4>> otherPanels;
+    // What other panels reserve.
+    std::vector<Reservation> otherPanels;
     std::vector<Call> calls;
 
 private:
