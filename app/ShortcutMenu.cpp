@@ -1,0 +1,126 @@
+#include "app/ShortcutMenu.h"
+
+#include "app/BarImageSource.h"
+#include "app/ImageList.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <algorithm>
+#include <exception>
+
+namespace orv {
+
+namespace {
+const QString kSeparatorType = QStringLiteral("SEPARATOR");
+const char* const kShortcutItemProperty = "orvShortcutItem";
+}  // namespace
+
+void ShortcutMenu::Clear()
+{
+    for (QAction* item : std::as_const(groupItems_)) {
+        if (!item)
+            continue;
+        pmShrts_->removeAction(item);
+        // The submenu owns the shortcut items; the group item belongs to it too.
+        if (QMenu* submenu = item->menu())
+            submenu->deleteLater();
+        else
+            item->deleteLater();
+    }
+    groupItems_.clear();
+    shortcutItems_.clear();
+}
+
+void ShortcutMenu::Build(const BarBuildSources& sources)
+{
+    Clear();
+    const IniAccess& base = sources.base;
+    const int groups = std::clamp(GroupCount(base), 0, kMaxGroups);
+    groupItems_.fill(nullptr, groups + 1);
+    shortcutItems_.resize(groups + 1);
+
+    QList<QAction*> topLevel;
+    topLevel.reserve(groups);
+    for (int n = 1; n <= groups; ++n) {
+        const auto group = static_cast<OrvNumber>(n);
+        // The submenu exists for a separator group too; it just cannot be reached.
+        auto* submenu = new QMenu(pmShrts_);
+        QAction* item = submenu->menuAction();
+        item->setData(n);
+        item->setVisible(ReadGroupBool(base, group, QStringLiteral("GROUPVISIBLE"), true));
+        const bool separator =
+            ReadGroupString(base, group, QStringLiteral("GROUPTYPE"), QStringLiteral("NORMAL")) ==
+            kSeparatorType;
+        if (separator) {
+            item->setSeparator(true);
+        } else {
+            const QString name = ReadGroupString(base, group, QStringLiteral("GROUPNAME"), QString());
+            item->setText(name);
+            submenu->setTitle(name);
+            try {
+                item->setIcon(sources.imageList.At(sources.imageList.Add(sources.images.GroupImage(group))));
+            } catch (const std::exception&) {
+                // The item goes on without an image.
+            }
+        }
+        groupItems_[n] = item;
+        topLevel.append(item);
+    }
+
+    for (int n = 1; n <= groups; ++n) {
+        const auto group = static_cast<OrvNumber>(n);
+        const int count = std::clamp(ShortcutCount(base, group, 0), 0, kMaxShortcuts);
+        QList<QAction*>& items = shortcutItems_[n];
+        items.fill(nullptr, count + 1);
+        QMenu* submenu = groupItems_[n]->menu();
+        QList<QAction*> actions;
+        actions.reserve(count);
+        for (int m = 1; m <= count; ++m) {
+            const auto shortcut = static_cast<OrvNumber>(m);
+            auto* item = new QAction(submenu);
+            item->setData(m);
+            item->setProperty(kShortcutItemProperty, true);
+            item->setVisible(ReadShortcutBool(base, group, shortcut, QStringLiteral("VISIBLE"), true));
+            if (ReadShortcutString(base, group, shortcut, QStringLiteral("TYPE"),
+                                   QStringLiteral("FILE")) == kSeparatorType) {
+                item->setSeparator(true);
+            } else {
+                item->setText(
+                    ReadShortcutString(base, group, shortcut, QStringLiteral("NAME"), QString()));
+                item->setIcon(sources.imageList.At(
+                    sources.imageList.Add(sources.images.ShortcutImage(group, shortcut))));
+            }
+            items[m] = item;
+            actions.append(item);
+        }
+        // Added once fully set up, so the menu lays itself out once.
+        submenu->addActions(actions);
+    }
+    pmShrts_->addActions(topLevel);
+}
+
+QAction* ShortcutMenu::GroupItem(int group) const
+{
+    return group > 0 && group < groupItems_.size() ? groupItems_.at(group) : nullptr;
+}
+
+QAction* ShortcutMenu::ShortcutItem(int group, int shortcut) const
+{
+    if (group <= 0 || group >= shortcutItems_.size())
+        return nullptr;
+    const QList<QAction*>& items = shortcutItems_.at(group);
+    return shortcut > 0 && shortcut < items.size() ? items.at(shortcut) : nullptr;
+}
+
+std::pair<int, int> ShortcutMenu::ShortcutItemTags(const QAction* item)
+{
+    if (!item || !item->property(kShortcutItemProperty).toBool())
+        return {0, 0};
+    const auto* submenu = qobject_cast<const QMenu*>(item->parent());
+    if (!submenu)
+        return {0, 0};
+    return {submenu->menuAction()->data().toInt(), item->data().toInt()};
+}
+
+}  // namespace orv

@@ -1,0 +1,388 @@
+#include "app/TfrmAppBar.h"
+
+#include "app/BarBuilder.h"
+#include "app/BarToolBar.h"
+#include "app/HolderHotKeyItems.h"
+#include "app/ItemImageSource.h"
+#include "app/ScrollStrip.h"
+#include "launch/DelayedLaunch.h"
+#include "launch/LaunchEngine.h"
+#include "launch/ShortcutHotKeys.h"
+#include "platform/IconService.h"
+#include "shell/TAHMHotKeyHolder.h"
+#include "shell/TCoolTrayIcon.h"
+#include "store/IniFile.h"
+#include "store/PreferenceKeys.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+
+namespace orv {
+
+namespace {
+constexpr int kAutoHideIntervalMs = 1000;
+constexpr int kMenuHotKeyItems = 3;
+
+// "MP_Align" numbers the edges left, right, top, bottom.
+int MainPanelAlignment(TacAppBarPlacement placement)
+{
+    switch (placement) {
+    case bpLeft: return 0;
+    case bpRight: return 1;
+    case bpTop: return 2;
+    case bpBottom: return 3;
+    case bpFloat: break;
+    }
+    return -1;
+}
+
+// Images for sessions without an icon service: every item imageless.
+class NoImages final : public BarImageSource {
+public:
+    QImage GroupImage(OrvNumber) override { return {}; }
+    QImage ShortcutImage(OrvNumber, OrvNumber) override { return {}; }
+};
+}  // namespace
+
+TfrmAppBar::TfrmAppBar(const FileLocations& files, const platform::PlatformServices& platform,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      files_(files),
+      platform_(platform),
+      reportError_([this](const QString& text) { ShowErrorBox(this, text); })
+{
+    setObjectName(QStringLiteral("frmAppBar"));
+    setWindowTitle(QStringLiteral("ORV"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    CreateControls();
+    CreateComponents();
+    FormCreate();
+}
+
+TfrmAppBar::~TfrmAppBar()
+{
+    // The hot-key handlers reach into the objects below; end them first.
+    if (hkhHotKeys)
+        hkhHotKeys->GlobalKeys().Clear();
+    if (hkhMenu)
+        hkhMenu->GlobalKeys().Clear();
+}
+
+void TfrmAppBar::CreateControls()
+{
+    tbScroll = new ScrollStrip(this);
+    tbOrv = new BarToolBar(QStringLiteral("tbOrv"));
+    tbShortCuts = new BarToolBar(QStringLiteral("tbShortCuts"));
+    tbScroll->ContentLayout()->addWidget(tbOrv);
+    tbScroll->ContentLayout()->addWidget(tbShortCuts);
+    tbInfoBlock = new QWidget;
+    tbInfoBlock->setObjectName(QStringLiteral("tbInfoBlock"));
+    tbScroll->TrailingLayout()->addWidget(tbInfoBlock);
+
+    ilIcons = MakeMenuIcons();
+    pmShrts = new QMenu(this);
+    pmShrts->setObjectName(QStringLiteral("pmShrts"));
+    shortcutMenu_ = ShortcutMenu(pmShrts);
+    Main = CreateMainMenu(this, ilIcons);
+    ShortcutButton = CreateShortcutButtonMenu(this, ilIcons);
+    tbShortCuts->SetButtonMenu(ShortcutButton.pmShortcut);
+    // The keys work while the bar has the focus; the twins in pmShortcut
+    // only while that menu is open.
+    addActions({Main.mnuPrefs, Main.mnuReInit, Main.mnuManual, Main.mnuExit});
+
+    connect(tbOrv, &BarToolBar::buttonClicked, this, &TfrmAppBar::sbGroupsClick);
+    connect(tbShortCuts, &BarToolBar::buttonClicked, this, &TfrmAppBar::sbShrtsClick);
+    connect(tbShortCuts, &BarToolBar::buttonMouseDown, this, &TfrmAppBar::ToolButton1MouseDown);
+    connect(pmShrts, &QMenu::triggered, this, &TfrmAppBar::pmShrtsItemClick);
+    for (QAction* item : {Main.mnuPrefs, ShortcutButton.mnuPrefs2})
+        connect(item, &QAction::triggered, this, &TfrmAppBar::mnuPrefsClick);
+    for (QAction* item : {Main.mnuReInit, ShortcutButton.mnuRe2})
+        connect(item, &QAction::triggered, this, &TfrmAppBar::mnuReInitClick);
+    for (QAction* item : {Main.mnuExit, ShortcutButton.mnuExit2})
+        connect(item, &QAction::triggered, this, &TfrmAppBar::mnuExitClick);
+
+    tmrAutoHide.setInterval(kAutoHideIntervalMs);
+    connect(&tmrAutoHide, &QTimer::timeout, this, &TfrmAppBar::tmrAutoHideTimer);
+    tmrAutoHide.start();
+    resize(800, TacAppBarDocking{}.Height);
+}
+
+void TfrmAppBar::CreateComponents()
+{
+    acAppBar = new TacAppBar(this, platform_.dock, this);
+    acAppBar->Docking().MaxHeight = 35;
+    acAppBar->Docking().MaxWidth = 25;
+    connect(acAppBar, &TacAppBar::Docked, this, &TfrmAppBar::acAppBarDocked);
+
+    jtiMain = new TCoolTrayIcon(this);
+    jtiMain->SetPopupMenu(Main.pmMain);
+    connect(jtiMain, &TCoolTrayIcon::MouseDown, this, &TfrmAppBar::jtiMainMouseDown);
+
+    const TAHMHotKeyHolder::Messages messages{reportError_, reportError_};
+    hkhHotKeys = new TAHMHotKeyHolder(platform_.hotKeys, this);
+    hkhHotKeys->SetMessages(messages);
+    hkhMenu = new TAHMHotKeyHolder(platform_.hotKeys, this);
+    hkhMenu->SetMessages(messages);
+    for (int i = 0; i < kMenuHotKeyItems; ++i)
+        hkhMenu->GlobalKeys().Add();
+}
+
+void TfrmAppBar::FormCreate()
+{
+    preferences_.DataStore.Inifile.IniFilename = files_.preferences();
+    infoBlockStore_.DataStore.Inifile.IniFilename = files_.infoBlockStore();
+    base_ = std::make_unique<IniFile>(files_.base());
+    commands_ = std::make_unique<IniFile>(files_.commands());
+    activation_ = std::make_unique<IniFile>(files_.infoBlockActivation());
+    CurrentGroup = 1;
+    CurrentShortcut = 1;
+
+    if (platform_.launch)
+        launchEngine_ = std::make_unique<LaunchEngine>(*base_, preferences_, files_,
+                                                       *platform_.launch, *this);
+    delayed_ = std::make_unique<DelayedLaunch>(
+        *base_, [this](OrvNumber group, OrvNumber shortcut) { LaunchShortcut(group, shortcut); },
+        [this](const QString& text) { reportError_(text); }, this);
+    hotKeyItems_ = std::make_unique<HolderHotKeyItems>(*hkhHotKeys);
+    shortcutHotKeys_ = std::make_unique<ShortcutHotKeys>(
+        *base_, *hotKeyItems_,
+        [this](OrvNumber group, OrvNumber shortcut) { LaunchShortcut(group, shortcut); },
+        [this] { jtiMain->PopupAtCursor(pmShrts); });
+    hkhMenu->GlobalKeys().Item(0)->OnKeyDown = [this](TAHMHotKey&, unsigned, Qt::KeyboardModifiers) {
+        shortcutHotKeys_->hkhMenuGlobalKeys0KeyDown();
+    };
+}
+
+void TfrmAppBar::SetErrorReporter(ErrorReporter reporter)
+{
+    reportError_ = std::move(reporter);
+    const TAHMHotKeyHolder::Messages messages{reportError_, reportError_};
+    hkhHotKeys->SetMessages(messages);
+    hkhMenu->SetMessages(messages);
+}
+
+OrvNumber TfrmAppBar::PendingGroup() const { return delayed_->PendingGroup; }
+OrvNumber TfrmAppBar::PendingShortcut() const { return delayed_->PendingShortcut; }
+
+qreal TfrmAppBar::ImageRatio() const { return devicePixelRatioF(); }
+
+void TfrmAppBar::InitAll()
+{
+    CurrentGroup = 1;
+    ilGrSt.Clear();
+    BuildGroupBar();
+    BuildShortcutBar();
+    BuildShortcutMenu();
+    ApplyPreferences();
+    LoadCommandHistory();
+}
+
+void TfrmAppBar::BuildGroupBar()
+{
+    NoImages none;
+    std::unique_ptr<ItemImageSource> images;
+    if (platform_.icons)
+        images = std::make_unique<ItemImageSource>(*base_, *platform_.icons, files_.defaultIcon(),
+                                                   ImageRatio());
+    BarImageSource& source = images ? static_cast<BarImageSource&>(*images) : none;
+    orv::BuildGroupBar(*tbOrv, BarBuildSources{*base_, source, ilGrSt});
+}
+
+void TfrmAppBar::BuildShortcutBar()
+{
+    NoImages none;
+    std::unique_ptr<ItemImageSource> images;
+    if (platform_.icons)
+        images = std::make_unique<ItemImageSource>(*base_, *platform_.icons, files_.defaultIcon(),
+                                                   ImageRatio());
+    BarImageSource& source = images ? static_cast<BarImageSource&>(*images) : none;
+    orv::BuildShortcutBar(*tbShortCuts, BarBuildSources{*base_, source, ilGrSt}, CurrentGroup,
+                          ReadPreferenceBool(preferences_, pref::Mode2),
+                          ReadPreferenceBool(preferences_, pref::UsableRight));
+}
+
+void TfrmAppBar::BuildShortcutMenu()
+{
+    NoImages none;
+    std::unique_ptr<ItemImageSource> images;
+    if (platform_.icons)
+        images = std::make_unique<ItemImageSource>(*base_, *platform_.icons, files_.defaultIcon(),
+                                                   ImageRatio());
+    BarImageSource& source = images ? static_cast<BarImageSource&>(*images) : none;
+    shortcutMenu_.Build(BarBuildSources{*base_, source, ilGrSt});
+}
+
+void TfrmAppBar::ApplyPreferences()
+{
+    orv::ApplyPreferences(PreferenceSources{preferences_, infoBlockStore_, *activation_}, *this);
+}
+
+void TfrmAppBar::LaunchShortcut(OrvNumber group, OrvNumber shortcut)
+{
+    if (launchEngine_)
+        launchEngine_->LaunchShortcut(group, shortcut);
+}
+
+void TfrmAppBar::sbGroupsClick(BarButton* button)
+{
+    try {
+        SelectGroup(static_cast<OrvNumber>(button->Tag()));
+        BuildShortcutBar();
+    } catch (const std::exception&) {
+        // A switch that fails part way shows what the build managed to make.
+    }
+}
+
+void TfrmAppBar::sbShrtsClick(BarButton* button)
+{
+    RunReportingErrors(reportError_, [&] {
+        delayed_->PendingGroup = CurrentGroup;
+        delayed_->PendingShortcut = static_cast<OrvNumber>(button->Tag());
+        delayed_->LaunchWithDelay();
+    });
+}
+
+void TfrmAppBar::pmShrtsItemClick(QAction* item)
+{
+    const auto [group, shortcut] = ShortcutMenu::ShortcutItemTags(item);
+    if (group == 0)
+        return;
+    RunReportingErrors(reportError_, [&] {
+        delayed_->PendingGroup = static_cast<OrvNumber>(group);
+        delayed_->PendingShortcut = static_cast<OrvNumber>(shortcut);
+        delayed_->LaunchWithDelay();
+    });
+}
+
+void TfrmAppBar::ToolButton1MouseDown(BarButton* button, Qt::MouseButton)
+{
+    SetMenuTag(ShortcutButton.pmShortcut, button->Tag());
+}
+
+void TfrmAppBar::jtiMainMouseDown(Qt::MouseButton mouseButton)
+{
+    jtiMain->SetPopupMenu(mouseButton == Qt::LeftButton ? pmShrts : Main.pmMain);
+}
+
+void TfrmAppBar::mnuReInitClick()
+{
+    RunReportingErrors(reportError_, [&] {
+        CurrentGroup = 1;
+        CurrentShortcut = 1;
+        InitAll();
+    });
+}
+
+void TfrmAppBar::mnuPrefsClick()
+{
+    // The preferences dialog would run here; whatever it changed reaches the
+    // bar through the rebuild.
+    mnuReInitClick();
+}
+
+void TfrmAppBar::mnuExitClick() { ExitProgram(); }
+
+void TfrmAppBar::ShowPreferences() {}
+
+void TfrmAppBar::ExitProgram()
+{
+    emit exitRequested();
+    QCoreApplication::quit();
+}
+
+void TfrmAppBar::tmrAutoHideTimer()
+{
+    if (acAppBar->AutoHide() && !acAppBar->IsMouseNear())
+        acAppBar->HideBar();
+}
+
+void TfrmAppBar::acAppBarDocked(TacAppBarPlacement placement)
+{
+    const int alignment = MainPanelAlignment(placement);
+    if (alignment < 0)
+        return;
+    RunReportingErrors(reportError_, [&] {
+        preferences_.WriteInteger(QString::fromLatin1(pref::MP_Align), alignment);
+    });
+}
+
+void TfrmAppBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceStrip();
+}
+
+void TfrmAppBar::contextMenuEvent(QContextMenuEvent* event)
+{
+    Main.pmMain->popup(event->globalPos());
+}
+
+void TfrmAppBar::PlaceStrip()
+{
+    const int y = bottomAlign_ ? height() - ScrollStrip::kHeight : 0;
+    tbScroll->setGeometry(0, y, width(), ScrollStrip::kHeight);
+}
+
+// The steps of ApplyPreferences.
+
+void TfrmAppBar::ShowGroupAndShortcutBars(bool show)
+{
+    tbOrv->setVisible(show);
+    tbShortCuts->setVisible(show);
+}
+
+void TfrmAppBar::SetOpacity(int alpha) { setWindowOpacity(alpha / 255.0); }
+
+void TfrmAppBar::SetMenuHotKey(int combination)
+{
+    hkhMenu->GlobalKeys().Item(0)->SetGlobalKey(static_cast<std::uint16_t>(combination));
+}
+
+void TfrmAppBar::RemoveShortcutHotKeys() { shortcutHotKeys_->RemoveShortcutHotKeys(); }
+
+void TfrmAppBar::SetBottomAlign(bool bottom)
+{
+    bottomAlign_ = bottom;
+    PlaceStrip();
+    acAppBar->SetPlacement(bottom ? bpBottom : bpTop);
+}
+
+void TfrmAppBar::RegisterShortcutHotKeys() { shortcutHotKeys_->AddShortcutHotKeys(); }
+
+void TfrmAppBar::SwitchLanguage(int) {}
+
+void TfrmAppBar::SetAlwaysOnTop(bool onTop) { acAppBar->SetAlwaysOnTop(onTop); }
+
+void TfrmAppBar::SetAutoHide(bool autoHide) { acAppBar->SetAutoHide(autoHide); }
+
+void TfrmAppBar::SetGroupHints(bool show) { tbOrv->SetShowHints(show); }
+
+void TfrmAppBar::SetShortcutHints(bool show) { tbShortCuts->SetShowHints(show); }
+
+void TfrmAppBar::ShowTrayIcon(bool show) { jtiMain->SetIconVisible(show); }
+
+void TfrmAppBar::ShowMainPanel(bool show) { setVisible(show); }
+
+bool TfrmAppBar::MainPanelVisible() const { return isVisible(); }
+
+void TfrmAppBar::SetSliding(bool enabled) { acAppBar->Sliding().Enabled = enabled; }
+
+void TfrmAppBar::SetSlideTime(int milliseconds)
+{
+    acAppBar->Sliding().SlideTime = static_cast<quint16>(milliseconds);
+}
+
+void TfrmAppBar::SetFloatingWindow(bool) {}
+
+void TfrmAppBar::ConfigureInfoBlock(InfoBlock, bool, const InfoBlockSettings&) {}
+
+void TfrmAppBar::LayoutStrip()
+{
+    PlaceStrip();
+    tbScroll->Relayout();
+}
+
+}  // namespace orv
