@@ -1,0 +1,141 @@
+#include "platform/x11/PowerLogind.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace orv::platform {
+
+namespace {
+
+const QString kLogin1 = QStringLiteral("org.freedesktop.login1");
+const QString kLogin1Path = QStringLiteral("/org/freedesktop/login1");
+const QString kLogin1Manager = QStringLiteral("org.freedesktop.login1.Manager");
+// Long enough for the user to answer an authorisation prompt.
+constexpr int kCallTimeoutMs = 120000;
+
+// D-Bus errors carry names, not numbers: the nearest errno stands in.
+int ErrorCode(const QDBusError& error)
+{
+    switch (error.type()) {
+    case QDBusError::AccessDenied: return EACCES;
+    case QDBusError::ServiceUnknown:
+    case QDBusError::NoServer:
+    case QDBusError::Disconnected: return ENOTCONN;
+    case QDBusError::NoReply:
+    case QDBusError::Timeout:
+    case QDBusError::TimedOut: return ETIMEDOUT;
+    case QDBusError::UnknownMethod:
+    case QDBusError::UnknownObject:
+    case QDBusError::NotSupported: return EOPNOTSUPP;
+    case QDBusError::InvalidArgs: return EINVAL;
+    default: break;
+    }
+    if (error.name() == QLatin1String("org.freedesktop.login1.BlockedByInhibitorLock") ||
+        error.name() == QLatin1String("org.freedesktop.login1.OperationInProgress"))
+        return EBUSY;
+    if (error.name() == QLatin1String("org.freedesktop.PolicyKit1.Error.NotAuthorized") ||
+        error.name() == QLatin1String("org.freedesktop.DBus.Error.InteractiveAuthorizationRequired"))
+        return EPERM;
+    return EIO;
+}
+
+std::optional<SystemFailure> Failure(const QDBusMessage& reply)
+{
+    if (reply.type() != QDBusMessage::ErrorMessage)
+        return std::nullopt;
+    const QDBusError error(reply);
+    return SystemFailure{ErrorCode(error),
+                         error.message().isEmpty() ? error.name() : error.message()};
+}
+
+std::optional<SystemFailure> Call(const QDBusConnection& bus, const QString& service,
+                                  const QString& path, const QString& interface,
+                                  const QString& method, const QVariantList& arguments)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+    call.setArguments(arguments);
+    call.setInteractiveAuthorizationAllowed(true);
+    return Failure(bus.call(call, QDBus::Block, kCallTimeoutMs));
+}
+
+std::optional<SystemFailure> CallManager(const QString& method)
+{
+    return Call(QDBusConnection::systemBus(), kLogin1, kLogin1Path, kLogin1Manager, method,
+                {true});
+}
+
+}  // namespace
+
+std::optional<SystemFailure> PowerLogind::ExitWindowsEx(quint32 flags, quint32 reason)
+{
+    Q_UNUSED(reason);
+    if (flags == kEwxLogOff)
+        return LogOff();
+    if (flags & kEwxReboot)
+        return CallManager(QStringLiteral("Reboot"));
+    if (flags & (kEwxShutdown | kEwxPowerOff))
+        return CallManager(QStringLiteral("PowerOff"));
+    return SystemFailure{EINVAL, QStringLiteral("Invalid argument")};
+}
+
+void PowerLogind::Hibernate() { CallManager(QStringLiteral("Hibernate")); }
+
+std::optional<SystemFailure> PowerLogind::LogOff()
+{
+    // The session manager first: it lets programs save their work.
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (session.isConnected()) {
+        struct Manager {
+            const char* service;
+            const char* path;
+            const char* interface;
+            const char* method;
+            QVariantList arguments;
+        };
+        const Manager managers[] = {
+            // 1: no confirmation dialog.
+            {"org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager",
+             "Logout", {1u}},
+            // show dialog false, allow save true.
+            {"org.xfce.SessionManager", "/org/xfce/SessionManager", "org.xfce.Session.Manager",
+             "Logout", {false, true}},
+            {"org.kde.Shutdown", "/Shutdown", "org.kde.Shutdown", "logout", {}},
+            {"org.lxqt.session", "/LXQtSession", "org.lxqt.session", "logout", {}}};
+        for (const Manager& manager : managers) {
+            const QString service = QString::fromLatin1(manager.service);
+            if (!session.interface()->isServiceRegistered(service))
+                continue;
+            if (!Call(session, service, QString::fromLatin1(manager.path),
+                      QString::fromLatin1(manager.interface), QString::fromLatin1(manager.method),
+                      manager.arguments))
+                return std::nullopt;
+        }
+    }
+    QDBusConnection system = QDBusConnection::systemBus();
+    QDBusMessage find = QDBusMessage::createMethodCall(kLogin1, kLogin1Path, kLogin1Manager,
+                                                       QStringLiteral("GetSessionByPID"));
+    find << quint32(::getpid());
+    QDBusMessage reply = system.call(find, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        // Started outside the session's process tree: the session by its id.
+        const QByteArray id = qgetenv("XDG_SESSION_ID");
+        if (id.isEmpty())
+            return Failure(reply);
+        QDBusMessage byId = QDBusMessage::createMethodCall(kLogin1, kLogin1Path, kLogin1Manager,
+                                                           QStringLiteral("GetSession"));
+        byId << QString::fromLocal8Bit(id);
+        reply = system.call(byId, QDBus::Block, 5000);
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return Failure(reply);
+    }
+    const QString path = reply.arguments().value(0).value<QDBusObjectPath>().path();
+    return Call(system, kLogin1, path, QStringLiteral("org.freedesktop.login1.Session"),
+                QStringLiteral("Terminate"), {});
+}
+
+}  // namespace orv::platform

@@ -1,0 +1,193 @@
+#include "platform/x11/ShellLauncher.h"
+
+#include "platform/DesktopEntry.h"
+#include "platform/x11/LaunchDetached.h"
+#include "platform/x11/ShellFolders.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace orv::platform {
+
+namespace {
+
+const QString kOpener = QStringLiteral("xdg-open");
+
+bool IsAddress(const QString& file)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+    return scheme.match(file).hasMatch();
+}
+
+QString ExpandHome(const QString& path)
+{
+    if (path == QLatin1String("~"))
+        return QDir::homePath();
+    if (path.startsWith(QLatin1String("~/")))
+        return QDir::homePath() + path.mid(1);
+    return path;
+}
+
+// A desktop entry's Exec line as arguments, its field codes taken out; the
+// file and URL codes receive the parameters, when there are any.
+ShellCommand DesktopEntryCommand(const QString& path, const QStringList& parameters,
+                                 const QString& directory)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const auto entry = ParseDesktopEntry(file.read(1 << 20));
+    if (!entry)
+        return {};
+    if (entry->type == QLatin1String("Link"))
+        return {kOpener, {entry->url}, directory};
+    QStringList arguments;
+    for (const QString& argument : SplitExec(entry->exec)) {
+        static const QStringList fileCodes = {"%f", "%F", "%u", "%U"};
+        if (fileCodes.contains(argument)) {
+            arguments << parameters;
+        } else if (argument == QLatin1String("%k")) {
+            arguments << path;
+        } else if (argument.size() == 2 && argument.startsWith(QLatin1Char('%'))) {
+            continue;  // %i, %c and the deprecated codes: nothing we can give
+        } else {
+            arguments << QString(argument).replace(QStringLiteral("%%"), QStringLiteral("%"));
+        }
+    }
+    if (arguments.isEmpty())
+        return {};
+    const QString program = arguments.takeFirst();
+    return {program, arguments, directory};
+}
+
+ShellCommand ProgramCommand(const QString& verb, const QString& program,
+                            const QStringList& parameters, const QString& directory)
+{
+    if (verb == QLatin1String("runas"))
+        return {QStringLiteral("pkexec"), QStringList{program} + parameters, directory};
+    return {program, parameters, directory};
+}
+
+}  // namespace
+
+ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
+                                 const QString& parameters, const QString& directory)
+{
+    if (file.isEmpty())
+        return {};
+    const QString action = verb.toLower();
+    const QStringList arguments = QProcess::splitCommand(parameters);
+    QString path = ExpandHome(file);
+    if (!QFileInfo::exists(path) && IsAddress(path))
+        return {kOpener, {path}, directory};
+    if (QFileInfo(path).isRelative() && !directory.isEmpty()) {
+        const QString inDirectory = QDir(directory).filePath(path);
+        if (QFileInfo::exists(inDirectory))
+            path = inDirectory;
+    }
+    const QFileInfo info(path);
+    if (info.isDir())
+        return {kOpener, {path}, directory};
+    if (info.isFile()) {
+        if (info.suffix() == QLatin1String("desktop"))
+            return DesktopEntryCommand(path, arguments, directory);
+        if (info.isExecutable())
+            return ProgramCommand(action, info.absoluteFilePath(), arguments, directory);
+        if (action == QLatin1String("print"))
+            return {QStringLiteral("lp"), {info.absoluteFilePath()}, directory};
+        return {kOpener, {info.absoluteFilePath()}, directory};
+    }
+    if (!path.contains(QLatin1Char('/'))) {
+        const QString found = QStandardPaths::findExecutable(path);
+        if (!found.isEmpty())
+            return ProgramCommand(action, found, arguments, directory);
+    }
+    // Not there: the opener tells the user so.
+    return {kOpener, {path}, directory};
+}
+
+QList<QStringList> AppletCandidates(Applet applet)
+{
+    switch (applet) {
+    case Applet::ControlPanel:
+        return {{"gnome-control-center"}, {"xfce4-settings-manager"}, {"systemsettings"},
+                {"systemsettings5"}, {"lxqt-config"}, {"mate-control-center"},
+                {"cinnamon-settings"}};
+    case Applet::AddRemovePrograms:
+        return {{"gnome-software"}, {"plasma-discover"}, {"pamac-manager"},
+                {"synaptic-pkexec"}};
+    case Applet::System:
+        return {{"gnome-control-center", "info-overview"}, {"kinfocenter"}, {"xfce4-about"},
+                {"mate-system-monitor"}, {"hardinfo"}};
+    case Applet::Display:
+        return {{"gnome-control-center", "display"}, {"xfce4-display-settings"},
+                {"kcmshell5", "kcm_kscreen"}, {"lxqt-config-monitor"}, {"mate-display-properties"},
+                {"arandr"}, {"lxrandr"}};
+    }
+    return {};
+}
+
+void ShellLauncher::ShellExecute(OwnerWindow owner, const QString& verb, const QString& file,
+                                 const QString& parameters, const QString& directory, int show)
+{
+    // X11 gives no way to ask a program we start for a window state, and
+    // the owner only matters for the shell's own error boxes.
+    Q_UNUSED(owner);
+    Q_UNUSED(show);
+    const ShellCommand command = ResolveShellCommand(verb, file, parameters, directory);
+    if (!command.program.isEmpty())
+        StartDetached(command.program, command.arguments, command.directory);
+}
+
+void ShellLauncher::OpenApplet(Applet applet)
+{
+    for (QStringList candidate : AppletCandidates(applet)) {
+        const QString program = QStandardPaths::findExecutable(candidate.takeFirst());
+        if (!program.isEmpty()) {
+            StartDetached(program, candidate, {});
+            return;
+        }
+    }
+}
+
+void ShellLauncher::StartScreenSaver()
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        const QList<std::pair<QString, QString>> savers = {
+            {QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver")},
+            {QStringLiteral("org.gnome.ScreenSaver"), QStringLiteral("/org/gnome/ScreenSaver")}};
+        for (const auto& [service, path] : savers) {
+            if (!bus.interface()->isServiceRegistered(service))
+                continue;
+            QDBusMessage call = QDBusMessage::createMethodCall(service, path, service,
+                                                               QStringLiteral("SetActive"));
+            call << true;
+            if (bus.call(call, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage)
+                return;
+        }
+    }
+    const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-screensaver"));
+    if (!xdg.isEmpty()) {
+        StartDetached(xdg, {QStringLiteral("activate")}, {});
+        return;
+    }
+    // The X server's own blanking, present wherever X is.
+    const QString xset = QStandardPaths::findExecutable(QStringLiteral("xset"));
+    if (!xset.isEmpty())
+        StartDetached(xset, {QStringLiteral("s"), QStringLiteral("activate")}, {});
+}
+
+QString ShellLauncher::ShellFolder(const QString& valueName) const
+{
+    return ShellFolderPath(valueName);
+}
+
+}  // namespace orv::platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/LaunchShell.h"
+
+#include <QStringList>
+
+namespace orv::platform {
+
+// What ShellExecute makes of a file: how a program is started, or what the
+// desktop's opener is asked to open.
+struct ShellCommand {
+    QString program;  // empty: nothing can be done
+    QStringList arguments;
+    QString directory;
+    bool operator==(const ShellCommand&) const = default;
+};
+
+// Works out the command for a ShellExecute request on this machine.
+// Programs (executable files, or names found on the PATH) are started
+// directly with the parameters split like a command line; desktop entries
+// run their Exec line; documents, folders and addresses go to xdg-open.
+// Verbs: none, "open", "explore" and "edit" open; "print" prints a document
+// with lp; "runas" starts a program through pkexec; any other verb opens.
+ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
+                                 const QString& parameters, const QString& directory);
+
+// The programs tried in turn for an applet, with their arguments.
+QList<QStringList> AppletCandidates(Applet applet);
+
+class ShellLauncher final : public ShellPlatform {
+public:
+    void ShellExecute(OwnerWindow owner, const QString& verb, const QString& file,
+                      const QString& parameters, const QString& directory, int show) override;
+    void OpenApplet(Applet applet) override;
+    void StartScreenSaver() override;
+    QString ShellFolder(const QString& valueName) const override;
+};
+
+}  // namespace orv::platform

@@ -1,0 +1,253 @@
+#include "platform/x11/TextSendXTest.h"
+
+#include "platform/x11/LaunchX11Display.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <unistd.h>
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+namespace orv::platform {
+
+namespace {
+
+constexpr unsigned kHeldModifiers = ShiftMask | ControlMask | Mod1Mask | Mod4Mask | Mod5Mask;
+constexpr int kModifierWaitMs = 2000;
+
+int g_errors = 0;
+int CountError(Display*, XErrorEvent*)
+{
+    ++g_errors;
+    return 0;
+}
+
+// Runs requests that may name a window that is gone, without Xlib's default
+// handler ending the program; true when none failed.
+template <typename Requests>
+bool Checked(Display* display, Requests requests)
+{
+    XSync(display, False);
+    g_errors = 0;
+    auto* previous = XSetErrorHandler(CountError);
+    requests();
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    return g_errors == 0;
+}
+
+Atom Intern(Display* display, const char* name) { return XInternAtom(display, name, False); }
+
+// The first atom (or window) of a 32-bit property; 0 when absent.
+unsigned long FirstItem(Display* display, Window window, Atom property, Atom type)
+{
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    unsigned long item = 0;
+    if (XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &format,
+                           &count, &after, &data) == Success &&
+        data && format == 32 && count > 0)
+        item = reinterpret_cast<unsigned long*>(data)[0];
+    if (data)
+        XFree(data);
+    return item;
+}
+
+KeySym KeySymOf(char32_t character)
+{
+    switch (character) {
+    case U'\n':
+    case U'\r': return XK_Return;
+    case U'\t': return XK_Tab;
+    case U'\b': return XK_BackSpace;
+    case U'\x1b': return XK_Escape;
+    default: break;
+    }
+    if ((character >= 0x20 && character <= 0x7E) || (character >= 0xA0 && character <= 0xFF))
+        return character;
+    return 0x01000000 | character;
+}
+
+bool CapsLockOn(Display* display)
+{
+    XkbStateRec state;
+    return XkbGetState(display, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask);
+}
+
+}  // namespace
+
+TextSendXTest::~TextSendXTest() { RestoreBorrowedKey(); }
+
+WindowHandle TextSendXTest::GetForegroundWindow()
+{
+    Display* display = LaunchX11Display();
+    if (!display)
+        return kNoWindow;
+    const Window active = FirstItem(display, DefaultRootWindow(display),
+                                    Intern(display, "_NET_ACTIVE_WINDOW"), XA_WINDOW);
+    if (active == 0)
+        return kNoWindow;
+    // The id may be stale (the window closed) or hidden, or our own bar.
+    XWindowAttributes attributes{};
+    if (!Checked(display, [&] { XGetWindowAttributes(display, active, &attributes); }) ||
+        attributes.map_state != IsViewable)
+        return kNoWindow;
+    const Atom type = FirstItem(display, active, Intern(display, "_NET_WM_WINDOW_TYPE"), XA_ATOM);
+    if (type == Intern(display, "_NET_WM_WINDOW_TYPE_DOCK"))
+        return kNoWindow;
+    return active;
+}
+
+InputThreadId TextSendXTest::GetWindowThreadProcessId(WindowHandle window) { return window; }
+
+InputThreadId TextSendXTest::GetCurrentThreadId() { return InputThreadId(::getpid()); }
+
+bool TextSendXTest::AttachThreadInput(InputThreadId own, InputThreadId other, bool attach)
+{
+    Q_UNUSED(own);
+    Q_UNUSED(other);
+    Display* display = LaunchX11Display();
+    if (!display)
+        return false;
+    if (!attach) {
+        RestoreBorrowedKey();
+        XSync(display, False);
+        return true;
+    }
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        Window root = 0, child = 0;
+        int rootX = 0, rootY = 0, x = 0, y = 0;
+        unsigned mask = 0;
+        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y,
+                      &mask);
+        if (!(mask & kHeldModifiers))
+            return true;
+        if (waited.elapsed() > kModifierWaitMs)
+            return false;
+        QThread::msleep(20);
+    }
+}
+
+WindowHandle TextSendXTest::GetFocus()
+{
+    Display* display = LaunchX11Display();
+    if (!display)
+        return kNoWindow;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display, &focus, &revert);
+    return focus;
+}
+
+quint32 TextSendXTest::OemKeyScan(char32_t character)
+{
+    Display* display = LaunchX11Display();
+    if (!display)
+        return kKeyScanNoKey;
+    // The key borrowed for the previous character has been typed by now.
+    RestoreBorrowedKey();
+    const KeySym wanted = KeySymOf(character);
+    XkbStateRec state{};
+    XkbGetState(display, XkbUseCoreKbd, &state);
+    int minKeycode = 0, maxKeycode = 0;
+    XDisplayKeycodes(display, &minKeycode, &maxKeycode);
+    for (int keycode = minKeycode; keycode <= maxKeycode; ++keycode) {
+        for (int level = 0; level < 2; ++level) {
+            if (XkbKeycodeToKeysym(display, KeyCode(keycode), state.group, level) != wanted)
+                continue;
+            bool shift = level == 1;
+            KeySym lower = 0, upper = 0;
+            XConvertCase(wanted, &lower, &upper);
+            if (lower != upper && CapsLockOn(display))
+                shift = !shift;
+            return quint32(keycode) | (shift ? kKeyScanShift : 0);
+        }
+    }
+    // Not on the keyboard: lend it a keycode that has no symbols.
+    int perKeycode = 0;
+    KeySym* map = XGetKeyboardMapping(display, KeyCode(minKeycode), maxKeycode - minKeycode + 1,
+                                      &perKeycode);
+    int spare = 0;
+    for (int keycode = maxKeycode; keycode >= minKeycode && map && !spare; --keycode) {
+        bool empty = true;
+        for (int i = 0; i < perKeycode; ++i)
+            empty = empty && map[(keycode - minKeycode) * perKeycode + i] == NoSymbol;
+        if (empty)
+            spare = keycode;
+    }
+    if (map)
+        XFree(map);
+    if (!spare)
+        return kKeyScanNoKey;
+    KeySym symbols[2] = {wanted, wanted};
+    XChangeKeyboardMapping(display, spare, 2, symbols, 1);
+    XSync(display, False);
+    borrowedKeycode_ = spare;
+    return quint32(spare);
+}
+
+quint32 TextSendXTest::MapVirtualKey(quint32 key, quint32 mapType)
+{
+    Q_UNUSED(mapType);
+    Display* display = LaunchX11Display();
+    if (!display)
+        return 0;
+    if (key == kVkShift)
+        return XKeysymToKeycode(display, XK_Shift_L);
+    if (key == kVkControl)
+        return XKeysymToKeycode(display, XK_Control_L);
+    return 0;
+}
+
+void TextSendXTest::SendMessage(WindowHandle window, quint32 message, quint64 wParam,
+                                quint64 lParam)
+{
+    Q_UNUSED(window);
+    Display* display = LaunchX11Display();
+    if (!display)
+        return;
+    const auto keycode = unsigned((lParam >> 16) & 0xFF);
+    if (keycode == 0)
+        return;
+    if (message == kWmKeyDown && (wParam == kVkShift || wParam == kVkControl) &&
+        keycode == MapVirtualKey(quint32(wParam), 0)) {
+        const bool release = lParam & 0x80000000ULL;
+        XTestFakeKeyEvent(display, keycode, release ? False : True, CurrentTime);
+    } else if (message == kWmKeyDown) {
+        XTestFakeKeyEvent(display, keycode, True, CurrentTime);
+    } else if (message == kWmKeyUp) {
+        XTestFakeKeyEvent(display, keycode, False, CurrentTime);
+    }
+    XSync(display, False);
+}
+
+void TextSendXTest::RestoreBorrowedKey()
+{
+    if (!borrowedKeycode_)
+        return;
+    Display* display = LaunchX11Display();
+    if (display) {
+        // Give the target a moment to read the key with the borrowed symbol
+        // before the symbol goes.
+        QThread::msleep(30);
+        KeySym none[2] = {NoSymbol, NoSymbol};
+        XChangeKeyboardMapping(display, borrowedKeycode_, 2, none, 1);
+        XSync(display, False);
+    }
+    borrowedKeycode_ = 0;
+}
+
+}  // namespace orv::platform

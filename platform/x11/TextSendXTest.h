@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/LaunchInput.h"
+
+#include <QList>
+
+namespace orv::platform {
+
+// Keystrokes made with the XTest extension; they reach the focused control
+// of the active window (_NET_ACTIVE_WINDOW). Scan codes are X keycodes.
+// Attaching waits (up to two seconds) until the user has let go of Shift,
+// Ctrl, Alt and the logo keys, which would turn letters into shortcuts, and
+// is refused when they stay down. A character on a key of the current map
+// takes that key (Shift for the second level; Caps Lock taken into
+// account); any other gets a spare keycode for as long as it is typed.
+// Messages: a key down of Shift or Ctrl presses (or, bits 30 and 31 set,
+// releases) that modifier; a key down presses and a key up releases the
+// keycode in bits 16..23; WM_CHAR needs nothing, X derives the character.
+class TextSendXTest final : public InputPlatform {
+public:
+    TextSendXTest() = default;
+    ~TextSendXTest() override;
+
+    WindowHandle GetForegroundWindow() override;
+    InputThreadId GetWindowThreadProcessId(WindowHandle window) override;
+    InputThreadId GetCurrentThreadId() override;
+    bool AttachThreadInput(InputThreadId own, InputThreadId other, bool attach) override;
+    WindowHandle GetFocus() override;
+    quint32 OemKeyScan(char32_t character) override;
+    quint32 MapVirtualKey(quint32 key, quint32 mapType) override;
+    void SendMessage(WindowHandle window, quint32 message, quint64 wParam,
+                     quint64 lParam) override;
+
+private:
+    void RestoreBorrowedKey();
+
+    int borrowedKeycode_ = 0;  // 0: none borrowed
+};
+
+}  // namespace orv::platform
