@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace orv {
 
 enum class TDataType { sIniFile };
@@ -31,6 +33,10 @@ public:
     void WriteInteger(const QString& key, int value);
     bool ReadBool(const QString& key, bool defaultValue) const;
     void WriteBool(const QString& key, bool value);
+
+private:
+    IniFile& file() const;
+    mutable std::shared_ptr<IniFile> file_;  // follows DataStore.Inifile.IniFilename
 };
 
 }  // namespace orv

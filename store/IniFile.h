@@ -26,6 +26,7 @@ public:
                        const QString& defaultValue) const override;
     void writeString(const QString& section, const QString& key, const QString& value) override;
     void eraseSection(const QString& section) override;
+    void eraseKey(const QString& section, const QString& key);
     QStringList readSectionKeys(const QString& section) const override;
     QList<IniPair> readSectionPairs(const QString& section) const override;
 
@@ -34,8 +35,15 @@ public:
     // end, or left untouched when edit throws.
     void transact(const std::function<void(IniAccess&)>& edit);
 
+    // Runs many reads on one copy of the file, checked once at the start:
+    // for scans over the whole file (every shortcut's hot key, say) that
+    // would otherwise check the file at each read.
+    void view(const std::function<void(const IniAccess&)>& reads) const;
+
 private:
     struct Cache;
+    const IniDocument& current() const;
+
     QString path_;
     std::unique_ptr<Cache> cache_;
 };

@@ -1,0 +1,232 @@
+#include "store/BaseFile.h"
+
+#include "store/BaseFileRecords.h"
+#include "store/IniFile.h"
+
+#include <algorithm>
+#include <array>
+
+namespace orv {
+
+namespace {
+
+using ShortcutField = QString TORVShortcut::*;
+struct ShortcutKeyWord {
+    const char* word;
+    ShortcutField field;
+};
+
+// Read in the order of the record's fields...
+constexpr std::array<ShortcutKeyWord, 24> kReadOrder{{
+    {"FILE", &TORVShortcut::File},         {"COMMAND", &TORVShortcut::Command},
+    {"PARAMETERS", &TORVShortcut::Parameters}, {"DIR", &TORVShortcut::Dir},
+    {"VISIBLE", &TORVShortcut::Visible},   {"ACTION", &TORVShortcut::Action},
+    {"STATUS", &TORVShortcut::Status},     {"CD", &TORVShortcut::CD},
+    {"ICON", &TORVShortcut::Icon},         {"ICONNUMBER", &TORVShortcut::IconNumber},
+    {"HOTKEY", &TORVShortcut::HotKey},     {"LAUNCHED", &TORVShortcut::Launched},
+    {"TYPE", &TORVShortcut::Type},         {"CTYPE", &TORVShortcut::CType},
+    {"NAME", &TORVShortcut::Name},         {"WAIT", &TORVShortcut::Wait},
+    {"URL", &TORVShortcut::URL},           {"PARAM1", &TORVShortcut::Param1},
+    {"MAILTO", &TORVShortcut::MailTo},     {"MAILCOPY", &TORVShortcut::MailCopy},
+    {"MAILBCOPY", &TORVShortcut::MailBCopy}, {"MAILBODY", &TORVShortcut::MailBody},
+    {"MAILSUBJ", &TORVShortcut::MailSubj}, {"TEXTTOSEND", &TORVShortcut::TextToSend},
+}};
+
+// ...and written in this one, "CTYPE" last, as files already on disk have it.
+constexpr std::array<ShortcutKeyWord, 24> kWriteOrder{{
+    {"FILE", &TORVShortcut::File},         {"COMMAND", &TORVShortcut::Command},
+    {"PARAMETERS", &TORVShortcut::Parameters}, {"DIR", &TORVShortcut::Dir},
+    {"VISIBLE", &TORVShortcut::Visible},   {"ACTION", &TORVShortcut::Action},
+    {"STATUS", &TORVShortcut::Status},     {"CD", &TORVShortcut::CD},
+    {"ICON", &TORVShortcut::Icon},         {"ICONNUMBER", &TORVShortcut::IconNumber},
+    {"HOTKEY", &TORVShortcut::HotKey},     {"LAUNCHED", &TORVShortcut::Launched},
+    {"TYPE", &TORVShortcut::Type},         {"NAME", &TORVShortcut::Name},
+    {"WAIT", &TORVShortcut::Wait},         {"URL", &TORVShortcut::URL},
+    {"PARAM1", &TORVShortcut::Param1},     {"MAILTO", &TORVShortcut::MailTo},
+    {"MAILCOPY", &TORVShortcut::MailCopy}, {"MAILBCOPY", &TORVShortcut::MailBCopy},
+    {"MAILBODY", &TORVShortcut::MailBody}, {"MAILSUBJ", &TORVShortcut::MailSubj},
+    {"TEXTTOSEND", &TORVShortcut::TextToSend}, {"CTYPE", &TORVShortcut::CType},
+}};
+
+using GroupField = QString TORVGroup::*;
+constexpr std::array<std::pair<const char*, GroupField>, 5> kGroupKeys{{
+    {"GROUPNAME", &TORVGroup::GroupName},
+    {"GROUPVISIBLE", &TORVGroup::GroupVisible},
+    {"GROUPTYPE", &TORVGroup::GroupType},
+    {"GROUPICON", &TORVGroup::GroupIcon},
+    {"GROUPICONNUMBER", &TORVGroup::GroupIconNumber},
+}};
+
+// A record goes to or comes from the file in one step: through an IniFile
+// as one atomic update (or one consistent read), so no reader ever sees a
+// shortcut half written.
+void editAtOnce(IniAccess& ini, const std::function<void(IniAccess&)>& edit)
+{
+    if (auto* file = dynamic_cast<IniFile*>(&ini))
+        file->transact(edit);
+    else
+        edit(ini);
+}
+
+void readAtOnce(const IniAccess& ini, const std::function<void(const IniAccess&)>& reads)
+{
+    if (const auto* file = dynamic_cast<const IniFile*>(&ini))
+        file->view(reads);
+    else
+        reads(ini);
+}
+
+}  // namespace
+
+namespace base {
+
+QString groupSection(int group) { return QStringLiteral("GROUP") + QString::number(group); }
+
+QString shortcutKey(int shortcut, const QString& keyWord)
+{
+    return QStringLiteral("SHORTCUT") + QString::number(shortcut) + keyWord;
+}
+
+QString groupCountKey(int group) { return groupSection(group) + QStringLiteral("SHORTCUTS"); }
+
+int boundedCount(int count) { return std::clamp(count, -128, 127); }
+
+TORVShortcut readShortcutRecord(const IniAccess& ini, int group, int shortcut)
+{
+    TORVShortcut record;
+    const QString section = groupSection(group);
+    readAtOnce(ini, [&](const IniAccess& in) {
+        for (const auto& [word, field] : kReadOrder) {
+            const QString keyWord = QLatin1StringView(word);
+            const QString fallback = keyWord == u"TYPE" ? QStringLiteral("FILE") : QString();
+            record.*field = in.readString(section, shortcutKey(shortcut, keyWord), fallback);
+        }
+    });
+    return record;
+}
+
+void writeShortcutRecord(IniAccess& ini, int group, int shortcut, const TORVShortcut& record)
+{
+    const QString section = groupSection(group);
+    editAtOnce(ini, [&](IniAccess& out) {
+        for (const auto& [word, field] : kWriteOrder)
+            out.writeString(section, shortcutKey(shortcut, QLatin1StringView(word)), record.*field);
+    });
+}
+
+TORVGroup readGroupRecord(const IniAccess& ini, int group)
+{
+    TORVGroup record;
+    const QString section = groupSection(group);
+    readAtOnce(ini, [&](const IniAccess& in) {
+        for (const auto& [key, field] : kGroupKeys)
+            record.*field = in.readString(section, QLatin1StringView(key), QString());
+        record.Shortcuts = in.readString(kGroupsSection, groupCountKey(group), QStringLiteral("0"));
+    });
+    return record;
+}
+
+void writeGroupRecord(IniAccess& ini, int group, const TORVGroup& record)
+{
+    const QString section = groupSection(group);
+    editAtOnce(ini, [&](IniAccess& out) {
+        for (const auto& [key, field] : kGroupKeys)
+            out.writeString(section, QLatin1StringView(key), record.*field);
+        out.writeString(kGroupsSection, groupCountKey(group), record.Shortcuts);
+    });
+}
+
+}  // namespace base
+
+QString GroupSection(OrvNumber group) { return base::groupSection(group); }
+QString ShortcutKey(OrvNumber shortcut, const QString& keyWord) { return base::shortcutKey(shortcut, keyWord); }
+QString GroupCountKey(OrvNumber group) { return base::groupCountKey(group); }
+
+QString ReadShortcutString(const IniAccess& ini, OrvNumber group, OrvNumber shortcut,
+                           const QString& keyWord, const QString& defaultValue)
+{
+    return ini.readString(GroupSection(group), ShortcutKey(shortcut, keyWord), defaultValue);
+}
+
+int ReadShortcutInteger(const IniAccess& ini, OrvNumber group, OrvNumber shortcut,
+                        const QString& keyWord, int defaultValue)
+{
+    return ini.readInteger(GroupSection(group), ShortcutKey(shortcut, keyWord), defaultValue);
+}
+
+bool ReadShortcutBool(const IniAccess& ini, OrvNumber group, OrvNumber shortcut,
+                      const QString& keyWord, bool defaultValue)
+{
+    return ini.readBool(GroupSection(group), ShortcutKey(shortcut, keyWord), defaultValue);
+}
+
+void WriteShortcutString(IniAccess& ini, OrvNumber group, OrvNumber shortcut,
+                         const QString& keyWord, const QString& value)
+{
+    ini.writeString(GroupSection(group), ShortcutKey(shortcut, keyWord), value);
+}
+
+void WriteShortcutInteger(IniAccess& ini, OrvNumber group, OrvNumber shortcut,
+                          const QString& keyWord, int value)
+{
+    ini.writeInteger(GroupSection(group), ShortcutKey(shortcut, keyWord), value);
+}
+
+void WriteShortcutBool(IniAccess& ini, OrvNumber group, OrvNumber shortcut,
+                       const QString& keyWord, bool value)
+{
+    ini.writeBool(GroupSection(group), ShortcutKey(shortcut, keyWord), value);
+}
+
+QString ReadGroupString(const IniAccess& ini, OrvNumber group, const QString& key,
+                        const QString& defaultValue)
+{
+    return ini.readString(GroupSection(group), key, defaultValue);
+}
+
+int ReadGroupInteger(const IniAccess& ini, OrvNumber group, const QString& key, int defaultValue)
+{
+    return ini.readInteger(GroupSection(group), key, defaultValue);
+}
+
+bool ReadGroupBool(const IniAccess& ini, OrvNumber group, const QString& key, bool defaultValue)
+{
+    return ini.readBool(GroupSection(group), key, defaultValue);
+}
+
+void WriteGroupString(IniAccess& ini, OrvNumber group, const QString& key, const QString& value)
+{
+    ini.writeString(GroupSection(group), key, value);
+}
+
+int GroupCount(const IniAccess& ini)
+{
+    return base::boundedCount(ini.readInteger(kGroupsSection, kGroupsValueKey, 0));
+}
+
+int ShortcutCount(const IniAccess& ini, OrvNumber group, int defaultValue)
+{
+    return base::boundedCount(ini.readInteger(kGroupsSection, GroupCountKey(group), defaultValue));
+}
+
+TORVShortcut ReadShortcutRecord(const IniAccess& ini, OrvNumber group, OrvNumber shortcut)
+{
+    return base::readShortcutRecord(ini, group, shortcut);
+}
+
+void WriteShortcutRecord(IniAccess& ini, OrvNumber group, OrvNumber shortcut, const TORVShortcut& record)
+{
+    base::writeShortcutRecord(ini, group, shortcut, record);
+}
+
+TORVGroup ReadGroupRecord(const IniAccess& ini, OrvNumber group)
+{
+    return base::readGroupRecord(ini, group);
+}
+
+void WriteGroupRecord(IniAccess& ini, OrvNumber group, const TORVGroup& record)
+{
+    base::writeGroupRecord(ini, group, record);
+}
+
+}  // namespace orv

@@ -1,0 +1,159 @@
+#include "store/FileLock.h"
+
+#include "store/StoreError.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <mutex>
+#include <set>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace orv {
+
+namespace {
+
+// flock() locks belong to an open file description, so a second lock of
+// the same file from this process would wait for itself forever. Such a
+// nested update is refused instead.
+std::mutex heldMutex;
+std::set<QByteArray> heldPaths;
+
+int openRetrying(const char* path, int flags, mode_t mode = 0)
+{
+    int fd;
+    do {
+        fd = ::open(path, flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool writeAll(int fd, const QByteArray& content)
+{
+    qsizetype done = 0;
+    while (done < content.size()) {
+        const ssize_t wrote = ::write(fd, content.constData() + done, std::size_t(content.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+bool earlierOrSame(const timespec& a, const timespec& b)
+{
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
+}
+
+}  // namespace
+
+FileLock::FileLock(const QString& fullPath) : fullPath_(fullPath)
+{
+    const QFileInfo info(fullPath);
+    target_ = QFile::encodeName(info.isSymLink() && !info.canonicalFilePath().isEmpty()
+                                    ? info.canonicalFilePath()
+                                    : fullPath);
+    {
+        const std::lock_guard guard(heldMutex);
+        if (!heldPaths.insert(target_).second)
+            throw OrvError(QStringLiteral("%1 is already being updated").arg(fullPath));
+    }
+    try {
+        for (int attempt = 0;; ++attempt) {
+            created_ = false;
+            fd_ = openRetrying(target_.constData(), O_RDONLY | O_CREAT | O_EXCL, 0600);
+            if (fd_ >= 0)
+                created_ = true;
+            else if (errno == EEXIST)
+                fd_ = openRetrying(target_.constData(), O_RDONLY);
+            if (fd_ < 0) {
+                // Removed between the two opens by a writer that created it
+                // and then had nothing to write: try again.
+                if (errno == ENOENT && attempt < 100)
+                    continue;
+                throw WriteError(fullPath_);
+            }
+            int locked;
+            do {
+                locked = ::flock(fd_, LOCK_EX);
+            } while (locked != 0 && errno == EINTR);
+            struct stat atPath;
+            if (locked != 0 || ::fstat(fd_, &status_) != 0)
+                throw WriteError(fullPath_);
+            if (::stat(target_.constData(), &atPath) == 0 && sameFile(atPath, status_))
+                break;
+            // Replaced (or removed) while we waited: lock the file there now.
+            ::close(fd_);
+            fd_ = -1;
+        }
+        if (!created_ && (!S_ISREG(status_.st_mode) || ::access(target_.constData(), W_OK) != 0))
+            throw WriteError(fullPath_);
+    } catch (...) {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (created_)
+            ::unlink(target_.constData());
+        const std::lock_guard guard(heldMutex);
+        heldPaths.erase(target_);
+        throw;
+    }
+}
+
+FileLock::~FileLock()
+{
+    if (created_ && !replaced_)
+        ::unlink(target_.constData());
+    ::close(fd_);
+    const std::lock_guard guard(heldMutex);
+    heldPaths.erase(target_);
+}
+
+struct stat FileLock::replaceFile(const QByteArray& content)
+{
+    const QFileInfo info(QFile::decodeName(target_));
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    QByteArray temporary = folder + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
+
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        throw WriteError(fullPath_);
+    struct stat written {};
+    const mode_t mode = created_ ? 0600 : (status_.st_mode & 07777);
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0
+              && ::fstat(fd, &written) == 0;
+    // A reader tells versions apart by inode, size and modification time;
+    // the clock may not have moved since the last write, so move it.
+    if (ok && !created_ && earlierOrSame(written.st_mtim, status_.st_mtim)) {
+        timespec times[2] = {{0, UTIME_OMIT}, status_.st_mtim};
+        if (++times[1].tv_nsec == 1'000'000'000) {
+            times[1].tv_nsec = 0;
+            ++times[1].tv_sec;
+        }
+        ok = ::futimens(fd, times) == 0 && ::fstat(fd, &written) == 0;
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temporary.constData(), target_.constData()) != 0) {
+        ::unlink(temporary.constData());
+        throw WriteError(fullPath_);
+    }
+    replaced_ = true;
+    // The rename itself reaches the disk only with its folder.
+    const int folderFd = openRetrying(folder.constData(), O_RDONLY | O_DIRECTORY);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return written;
+}
+
+}  // namespace orv

@@ -1,0 +1,75 @@
+#include "store/PreferenceKeys.h"
+
+#include <array>
+
+namespace orv {
+
+namespace {
+
+using enum PrefStore;
+using enum PrefType;
+constexpr std::optional<int> kNone;
+
+constexpr std::array kPreferenceKeys{
+    // orv_cfg_<user>.dat
+    PrefKey{Preferences, pref::ShowG_S, Boolean, "1", kNone, kNone},
+    PrefKey{Preferences, pref::AB, Integer, "255", 0, 255},
+    PrefKey{Preferences, pref::Menu_HK, Integer, "0", 0, 65535},
+    PrefKey{Preferences, pref::BottomAlign, Boolean, "0", kNone, kNone},
+    PrefKey{Preferences, pref::ELng, Boolean, "1", kNone, kNone},
+    PrefKey{Preferences, pref::RLng, Boolean, "0", kNone, kNone},
+    PrefKey{Preferences, pref::AOT, Boolean, "1", kNone, kNone},
+    PrefKey{Preferences, pref::Hide, Boolean, "0", kNone, kNone},
+    PrefKey{Preferences, pref::Hints, Boolean, "1", kNone, kNone},
+    PrefKey{Preferences, pref::TrayIcon, Boolean, "1", kNone, kNone},
+    PrefKey{Preferences, pref::MainPanel, Boolean, "1", kNone, kNone},
+    PrefKey{Preferences, pref::Sliding, Boolean, "1", kNone, kNone},
+    PrefKey{Preferences, pref::SlideTime, Integer, "2000", 0, 65535},
+    PrefKey{Preferences, pref::FloatingWindow, Boolean, "0", kNone, kNone},
+    PrefKey{Preferences, pref::FW_Size, Integer, "1", kNone, kNone},
+    PrefKey{Preferences, pref::FWAB, Integer, "255", kNone, kNone},
+    PrefKey{Preferences, pref::FWAOT, Boolean, "1", kNone, kNone},
+    PrefKey{Preferences, pref::Mode2, Boolean, "0", kNone, kNone},
+    PrefKey{Preferences, pref::UsableRight, Boolean, "0", kNone, kNone},
+    PrefKey{Preferences, pref::Logs, Boolean, "0", kNone, kNone},
+    PrefKey{Preferences, pref::ShortCutExec, Boolean, nullptr, kNone, kNone},
+    PrefKey{Preferences, pref::Windows, Boolean, nullptr, kNone, kNone},
+    PrefKey{Preferences, pref::ORV_Tech, Boolean, nullptr, kNone, kNone},
+    PrefKey{Preferences, pref::MP_Align, Integer, nullptr, kNone, kNone},
+    PrefKey{Preferences, pref::AutoIndex, Boolean, "0", kNone, kNone},
+    // orv_ib_cfg_<user>.dat
+    PrefKey{InfoBlocks, pref::CalcWidth, Integer, "200", kNone, kNone},
+    PrefKey{InfoBlocks, pref::CalcRound, Boolean, "0", kNone, kNone},
+    PrefKey{InfoBlocks, pref::CalcRoundValue, Integer, "2", 0, kNone},
+    PrefKey{InfoBlocks, pref::CLWidth, Integer, "200", kNone, kNone},
+    // The history loader reads it with 5; the bar's list size with this.
+    PrefKey{InfoBlocks, pref::CLHistory, Integer, "10", kNone, kNone},
+    PrefKey{InfoBlocks, pref::CLappend, Boolean, "1", kNone, kNone},
+    PrefKey{InfoBlocks, pref::CLdropdown, Boolean, "1", kNone, kNone},
+    PrefKey{InfoBlocks, pref::KSWidth, Integer, "131", kNone, kNone},
+    PrefKey{InfoBlocks, pref::KSNL, Boolean, nullptr, kNone, kNone},
+    PrefKey{InfoBlocks, pref::KSCL, Boolean, nullptr, kNone, kNone},
+    PrefKey{InfoBlocks, pref::KSSL, Boolean, nullptr, kNone, kNone},
+    PrefKey{InfoBlocks, pref::ClockWidth, Integer, "66", kNone, kNone},
+    PrefKey{InfoBlocks, pref::ClockStyle, String, "Indicator", kNone, kNone},
+    PrefKey{InfoBlocks, pref::UPWidth, Integer, "100", kNone, kNone},
+    PrefKey{InfoBlocks, pref::UPText, String, "", kNone, kNone},
+    PrefKey{InfoBlocks, pref::HNWidth, Integer, "100", kNone, kNone},
+    PrefKey{InfoBlocks, pref::HNHost, Boolean, "0", kNone, kNone},
+    PrefKey{InfoBlocks, pref::HNUser, Boolean, "0", kNone, kNone},
+    PrefKey{InfoBlocks, pref::HNIP, Boolean, "0", kNone, kNone},
+};
+
+}  // namespace
+
+std::span<const PrefKey> AllPreferenceKeys() { return kPreferenceKeys; }
+
+const PrefKey* FindPreferenceKey(PrefStore store, const QString& key)
+{
+    for (const PrefKey& entry : kPreferenceKeys)
+        if (entry.store == store && key.compare(QLatin1StringView(entry.key), Qt::CaseInsensitive) == 0)
+            return &entry;
+    return nullptr;
+}
+
+}  // namespace orv

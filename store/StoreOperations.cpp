@@ -1,0 +1,142 @@
+#include "store/BaseFile.h"
+#include "store/BaseFileRecords.h"
+#include "store/IniFile.h"
+#include "store/StoreError.h"
+
+// The operations that renumber groups and shortcuts. Each runs as one
+// transaction of the base file: it is written once at the end, or not at
+// all when a step fails.
+
+namespace orv {
+
+namespace {
+
+int readCount(const IniAccess& ini, const QString& key, int defaultValue)
+{
+    return base::boundedCount(ini.readInteger(kGroupsSection, key, defaultValue));
+}
+
+int appendShortcut(IniAccess& ini, int group)
+{
+    const QString key = base::groupCountKey(group);
+    const int count = readCount(ini, key, 0);
+    if (count >= kMaxShortcuts)
+        throw OrvError(QStringLiteral("A group can hold at most %1 shortcuts.").arg(kMaxShortcuts));
+    ini.writeInteger(kGroupsSection, key, count + 1);
+    return count + 1;
+}
+
+void deleteShortcut(IniAccess& ini, int group, int shortcut)
+{
+    const QString key = base::groupCountKey(group);
+    if (readCount(ini, key, 0) < 0)
+        return;
+    base::writeShortcutRecord(ini, group, shortcut, TORVShortcut{});
+    // The last copy reads the position after the last shortcut, which holds
+    // nothing: the freed last position is left with empty keys and TYPE FILE.
+    const int count = readCount(ini, key, 1);
+    for (int i = shortcut; i <= count; ++i)
+        base::writeShortcutRecord(ini, group, i, base::readShortcutRecord(ini, group, i + 1));
+    ini.writeInteger(kGroupsSection, key, readCount(ini, key, 1) - 1);
+}
+
+void swapGroups(IniAccess& ini, int group)
+{
+    const int next = group + 1;
+    const QString section = base::groupSection(group);
+    const QString nextSection = base::groupSection(next);
+    const QList<IniPair> pairs = ini.readSectionPairs(section);
+    const QList<IniPair> nextPairs = ini.readSectionPairs(nextSection);
+    ini.eraseSection(section);
+    ini.eraseSection(nextSection);
+
+    const QString countKey = base::groupCountKey(group);
+    const QString nextCountKey = base::groupCountKey(next);
+    const int count = ini.readInteger(kGroupsSection, countKey, 0);
+    const int nextCount = ini.readInteger(kGroupsSection, nextCountKey, 0);
+    ini.writeInteger(kGroupsSection, countKey, nextCount);
+    ini.writeInteger(kGroupsSection, nextCountKey, count);
+
+    // Shortcut keys do not name their group, so they move as they are.
+    for (const auto& [key, value] : pairs)
+        ini.writeString(nextSection, key, value);
+    for (const auto& [key, value] : nextPairs)
+        ini.writeString(section, key, value);
+}
+
+}  // namespace
+
+OrvNumber AppendGroup(IniFile& file)
+{
+    int added = 0;
+    file.transact([&](IniAccess& ini) {
+        const int count = readCount(ini, kGroupsValueKey, 0);
+        if (count >= kMaxGroups)
+            throw OrvError(QStringLiteral("There can be at most %1 groups.").arg(kMaxGroups));
+        added = count + 1;
+        ini.writeInteger(kGroupsSection, kGroupsValueKey, added);
+    });
+    return OrvNumber(added);
+}
+
+OrvNumber AppendShortcut(IniFile& file, OrvNumber group)
+{
+    int added = 0;
+    file.transact([&](IniAccess& ini) { added = appendShortcut(ini, group); });
+    return OrvNumber(added);
+}
+
+void DeleteShortcut(IniFile& file, OrvNumber group, OrvNumber shortcut)
+{
+    file.transact([&](IniAccess& ini) { deleteShortcut(ini, group, shortcut); });
+}
+
+void SwapShortcuts(IniFile& file, OrvNumber group, OrvNumber a, OrvNumber b)
+{
+    file.transact([&](IniAccess& ini) {
+        const TORVShortcut atA = base::readShortcutRecord(ini, group, a);
+        const TORVShortcut atB = base::readShortcutRecord(ini, group, b);
+        base::writeShortcutRecord(ini, group, b, atA);
+        base::writeShortcutRecord(ini, group, a, atB);
+    });
+}
+
+void SwapGroups(IniFile& file, OrvNumber group)
+{
+    file.transact([&](IniAccess& ini) { swapGroups(ini, group); });
+}
+
+void DeleteGroup(IniFile& file, OrvNumber group)
+{
+    file.transact([&](IniAccess& ini) {
+        const int count = readCount(ini, kGroupsValueKey, 0);
+        ini.writeInteger(kGroupsSection, kGroupsValueKey, count - 1);
+        ini.eraseSection(base::groupSection(group));
+        ini.writeInteger(kGroupsSection, base::groupCountKey(group), 0);
+        // Carries the emptied group up past the last one.
+        for (int j = group; j <= count; ++j)
+            swapGroups(ini, j);
+    });
+}
+
+void ClearGroup(IniFile& file, OrvNumber group)
+{
+    file.transact([&](IniAccess& ini) {
+        const TORVGroup record = base::readGroupRecord(ini, group);
+        ini.eraseSection(base::groupSection(group));
+        base::writeGroupRecord(ini, group, record);
+        ini.writeString(kGroupsSection, base::groupCountKey(group), QStringLiteral("0"));
+    });
+}
+
+void MoveShortcutToGroup(IniFile& file, OrvNumber group, OrvNumber shortcut, OrvNumber target)
+{
+    file.transact([&](IniAccess& ini) {
+        const TORVShortcut record = base::readShortcutRecord(ini, group, shortcut);
+        const int position = appendShortcut(ini, target);
+        base::writeShortcutRecord(ini, target, position, record);
+        deleteShortcut(ini, group, shortcut);
+    });
+}
+
+}  // namespace orv

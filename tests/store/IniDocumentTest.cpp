@@ -1,0 +1,188 @@
+#include "store/IniDocument.h"
+#include "store/StoreError.h"
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+std::unique_ptr<IniDocument> doc(const char* text) { return IniDocument::parse(QByteArrayView(text)); }
+
+struct ReadCase {
+    const char* name;
+    const char* file;
+    const char* section;
+    const char* key;
+    const char* expected;  // nullptr: the default
+};
+
+class IniRead : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(IniRead, ReadsAsTheProfileFunctionsDo)
+{
+    const ReadCase& c = GetParam();
+    const QString value = doc(c.file)->readString(c.section, c.key, QStringLiteral("<default>"));
+    EXPECT_EQ(value, c.expected ? QString::fromUtf8(c.expected) : QStringLiteral("<default>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniRead,
+    ::testing::Values(
+        ReadCase{"CrLf", "[A]\r\nk=v\r\n", "A", "k", "v"},
+        ReadCase{"LfOnly", "[A]\nk=v\nj=w\n", "A", "j", "w"},
+        ReadCase{"ByteOrderMark", "\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
+        ReadCase{"NoFinalLineBreak", "[A]\r\nk=v", "A", "k", "v"},
+        ReadCase{"CaseOfNames", "[Tools]\r\nName=x\r\n", "TOOLS", "nAmE", "x"},
+        ReadCase{"BlanksAroundNames", "[ Tools ]\r\n  Name\t = x\r\n", "Tools", " name ", "x"},
+        ReadCase{"AbsentKey", "[A]\r\nk=v\r\n", "A", "other", nullptr},
+        ReadCase{"AbsentSection", "[A]\r\nk=v\r\n", "B", "k", nullptr},
+        ReadCase{"PresentEmpty", "[A]\r\nk=\r\n", "A", "k", ""},
+        ReadCase{"BlanksAroundValue", "[A]\r\nk=  a b \t\r\n", "A", "k", "a b"},
+        ReadCase{"OnePairOfQuotes", "[A]\r\nk=\"\"a\"\"\r\n", "A", "k", "\"a\""},
+        ReadCase{"QuotesAfterTrim", "[A]\r\nk= \" a \" \r\n", "A", "k", " a "},
+        ReadCase{"LoneQuoteKept", "[A]\r\nk=\"a\r\n", "A", "k", "\"a"},
+        ReadCase{"EqualsInValue", "[A]\r\nk=a=b\r\n", "A", "k", "a=b"},
+        ReadCase{"FirstDuplicateKey", "[A]\r\nk=1\r\nK=2\r\n", "A", "k", "1"},
+        ReadCase{"FirstDuplicateSection", "[A]\r\nk=1\r\n[a]\r\nk=2\r\nj=3\r\n", "A", "j", nullptr},
+        ReadCase{"KeyBeforeAnySection", "k=1\r\n[A]\r\n", "A", "k", nullptr},
+        ReadCase{"CommentIsNoKey", "[A]\r\n;k=1\r\n", "A", ";k", nullptr},
+        ReadCase{"HeadingUpToLastBracket", "[a]b]\r\nk=1\r\n", "a]b", "k", "1"},
+        ReadCase{"BracketWithoutCloseIsNoHeading", "[A]\r\n[B\r\nk=1\r\n", "A", "k", "1"},
+        ReadCase{"Utf8", "[A]\r\nk=Привет\r\n", "A", "k", "Привет"},
+        ReadCase{"NonAsciiNamesIgnoreCase", "[Группа]\r\nИмя=1\r\n", "ГРУППА", "имя", "1"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(IniDocument, CutsValuesAt2047Characters)
+{
+    const QByteArray file = "[A]\r\nk=" + QByteArray(5000, 'x') + "\r\n";
+    EXPECT_EQ(IniDocument::parse(file)->readString("A", "k", {}).size(), 2047);
+}
+
+TEST(IniDocument, UntouchedFileComesBackByteForByte)
+{
+    static const char raw[] = "\xEF\xBB\xBF; comment\r\n[A]\r\n  odd line\r\nk = v \r\n\r\n"
+                              "[B\r\n\xFF\xFE garbage\r\nx\0y=1\r\n[B]\r\n";
+    const QByteArray file(raw, sizeof raw - 1);
+    auto parsed = IniDocument::parse(file);
+    EXPECT_EQ(parsed->serialize(), file);
+    EXPECT_FALSE(parsed->modified());
+}
+
+TEST(IniDocument, WritingEndsEveryLineWithCrLf)
+{
+    auto d = doc("; note\n[A]\nk=1\nj=2");
+    d->writeString("A", "k", "3");
+    EXPECT_EQ(d->serialize(), "; note\r\n[A]\r\nk=3\r\nj=2\r\n");
+}
+
+struct WriteCase {
+    const char* name;
+    const char* before;
+    std::function<void(IniDocument&)> edit;
+    const char* after;
+};
+
+class IniWrite : public ::testing::TestWithParam<WriteCase> {};
+
+TEST_P(IniWrite, ChangesOnlyWhatIsWritten)
+{
+    const WriteCase& c = GetParam();
+    auto d = IniDocument::parse(QByteArrayView(c.before));
+    c.edit(*d);
+    EXPECT_EQ(d->serialize(), QByteArray(c.after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IniWrite,
+    ::testing::Values(
+        WriteCase{"ReplacesInPlaceKeepingKeySpelling", "[A]\r\n Key = old\r\nz=1\r\n",
+                  [](IniDocument& d) { d.writeString("a", "KEY", "new"); },
+                  "[A]\r\n Key =new\r\nz=1\r\n"},
+        WriteCase{"NewKeyAfterLastNonBlankLine", "[A]\r\nk=1\r\n; c\r\n\r\n\r\n[B]\r\n",
+                  [](IniDocument& d) { d.writeString("A", "j", "2"); },
+                  "[A]\r\nk=1\r\n; c\r\nj=2\r\n\r\n\r\n[B]\r\n"},
+        WriteCase{"NewKeyInEmptySection", "[A]\r\n[B]\r\n",
+                  [](IniDocument& d) { d.writeString("A", "j", "2"); }, "[A]\r\nj=2\r\n[B]\r\n"},
+        WriteCase{"NewSectionAtEnd", "; top\r\n[A]\r\nk=1\r\n",
+                  [](IniDocument& d) { d.writeString(" New ", "k", "v"); },
+                  "; top\r\n[A]\r\nk=1\r\n[New]\r\nk=v\r\n"},
+        WriteCase{"FirstDuplicateIsWritten", "[A]\r\nk=1\r\n[A]\r\nk=2\r\n",
+                  [](IniDocument& d) { d.writeString("A", "k", "3"); }, "[A]\r\nk=3\r\n[A]\r\nk=2\r\n"},
+        WriteCase{"EraseSectionKeepsTheOthers", "[A]\r\nk=1\r\n; in A\r\n[B]\r\nj=2\r\n",
+                  [](IniDocument& d) { d.eraseSection("a"); }, "[B]\r\nj=2\r\n"},
+        WriteCase{"EraseLastKeyKeepsHeading", "[A]\r\nk=1\r\n[B]\r\n",
+                  [](IniDocument& d) { d.eraseKey("A", "K"); }, "[A]\r\n[B]\r\n"},
+        WriteCase{"EraseKeyRevealsDuplicate", "[A]\r\nk=1\r\nk=2\r\n",
+                  [](IniDocument& d) {
+                      d.eraseKey("A", "k");
+                      d.writeString("A", "k", "3");
+                  },
+                  "[A]\r\nk=3\r\n"},
+        WriteCase{"BlanksAndQuotesSurviveByQuoting", "",
+                  [](IniDocument& d) {
+                      d.writeString("A", "blank", " x ");
+                      d.writeString("A", "quoted", "\"q\"");
+                      d.writeString("A", "plain", "a \"b\" c");
+                  },
+                  "[A]\r\nblank=\" x \"\r\nquoted=\"\"q\"\"\r\nplain=a \"b\" c\r\n"},
+        WriteCase{"SameValueIsNoChange", "[A]\nk=1", [](IniDocument& d) { d.writeString("A", "k", "1"); },
+                  "[A]\r\nk=1\r\n"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(IniDocument, WrittenValuesReadBackAsWritten)
+{
+    IniDocument d;
+    for (const QString& value : {QString(), QStringLiteral(" lead"), QStringLiteral("trail\t"),
+                                QStringLiteral("\"both\""), QStringLiteral("\""), QStringLiteral("a=b;c"),
+                                QStringLiteral("Привет мир")}) {
+        d.writeString("S", "k", value);
+        EXPECT_EQ(IniDocument::parse(d.serialize())->readString("S", "k", "none"), value);
+    }
+}
+
+TEST(IniDocument, LineBreaksInAValueCannotAddLinesKeysOrSections)
+{
+    auto d = doc("[GROUPS]\r\nGROUPSVALUE=1\r\n[GROUP1]\r\nSHORTCUT1NAME=a\r\n");
+    d->writeString("GROUP1", "SHORTCUT1FILE",
+                   "/tmp/x\r\n[GROUPS]\r\nGROUPSVALUE=99\nSHORTCUT1TYPE=COMMAND\rSHORTCUT1COMMAND=ORV_EXIT");
+    const QByteArray written = d->serialize();
+    EXPECT_EQ(written.count('\n'), 5);
+    auto reread = IniDocument::parse(written);
+    EXPECT_EQ(reread->readString("GROUPS", "GROUPSVALUE", {}), "1");
+    EXPECT_EQ(reread->readString("GROUP1", "SHORTCUT1TYPE", "absent"), "absent");
+    EXPECT_EQ(reread->readSectionKeys("GROUP1"), QStringList({"SHORTCUT1NAME", "SHORTCUT1FILE"}));
+    EXPECT_EQ(reread->readString("GROUP1", "SHORTCUT1FILE", {}),
+              "/tmp/x  [GROUPS]  GROUPSVALUE=99 SHORTCUT1TYPE=COMMAND SHORTCUT1COMMAND=ORV_EXIT");
+}
+
+TEST(IniDocument, NamesThatWouldReadBackAsSomethingElseAreRefused)
+{
+    IniDocument d;
+    for (const char* key : {"", "  ", "a=b", "a\nb", "a\rb", "[k]", ";k"})
+        EXPECT_THROW(d.writeString("S", key, "v"), OrvError) << key;
+    for (const char* section : {"", "a\nb", "a\r"})
+        EXPECT_THROW(d.writeString(section, "k", "v"), OrvError) << section;
+    EXPECT_FALSE(d.modified());
+    EXPECT_EQ(d.serialize(), "");
+}
+
+TEST(IniDocument, BracketsInNamesReadBack)
+{
+    IniDocument d;
+    d.writeString("a]b", "[k", "1");
+    d.writeString("[x]", "k]", "2");
+    auto reread = IniDocument::parse(d.serialize());
+    EXPECT_EQ(reread->readString("A]B", "[K", {}), "1");
+    EXPECT_EQ(reread->readString("[X]", "K]", {}), "2");
+}
+
+TEST(IniDocument, ListsSectionsInFileOrderFirstDuplicateOnly)
+{
+    auto d = doc("[A]\r\nb= 2 \r\n; c=3\r\na=\"1\"\r\nB=9\r\nodd\r\n[B]\r\nz=1\r\n");
+    EXPECT_EQ(d->readSectionKeys("a"), QStringList({"b", "a"}));
+    EXPECT_EQ(d->readSectionPairs("A"), (QList<IniPair>{{"b", "2"}, {"a", "1"}}));
+    EXPECT_TRUE(d->readSectionKeys("none").isEmpty());
+}
+
+}  // namespace
+}  // namespace orv
