@@ -2,13 +2,13 @@
 
 #include "app/BarBuilder.h"
 #include "app/BarToolBar.h"
-#include "app/HolderHotKeyItems.h"
 #include "app/ItemImageSource.h"
 #include "app/ScrollStrip.h"
 #include "launch/DelayedLaunch.h"
 #include "launch/LaunchEngine.h"
 #include "launch/ShortcutHotKeys.h"
 #include "platform/IconService.h"
+#include "shell/HotKeyHolderItems.h"
 #include "shell/TAHMHotKeyHolder.h"
 #include "shell/TCoolTrayIcon.h"
 #include "store/IniFile.h"
@@ -146,7 +146,7 @@ void TfrmAppBar::FormCreate()
     delayed_ = std::make_unique<DelayedLaunch>(
         *base_, [this](OrvNumber group, OrvNumber shortcut) { LaunchShortcut(group, shortcut); },
         [this](const QString& text) { reportError_(text); }, this);
-    hotKeyItems_ = std::make_unique<HolderHotKeyItems>(*hkhHotKeys);
+    hotKeyItems_ = std::make_unique<HotKeyHolderItems>(*hkhHotKeys);
     shortcutHotKeys_ = std::make_unique<ShortcutHotKeys>(
         *base_, *hotKeyItems_,
         [this](OrvNumber group, OrvNumber shortcut) { LaunchShortcut(group, shortcut); },

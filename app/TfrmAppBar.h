@@ -30,7 +30,7 @@ class ScrollStrip;
 class ShortcutHotKeys;
 class TAHMHotKeyHolder;
 class TCoolTrayIcon;
-class HolderHotKeyItems;
+class HotKeyHolderItems;
 
 // The bar: the program's main window, docked at the top or bottom edge, with
 // the group and shortcut toolbars, its menus, timers and shell components.
@@ -150,7 +150,7 @@ private:
     std::unique_ptr<IniFile> activation_;
     std::unique_ptr<LaunchEngine> launchEngine_;
     std::unique_ptr<DelayedLaunch> delayed_;
-    std::unique_ptr<HolderHotKeyItems> hotKeyItems_;
+    std::unique_ptr<HotKeyHolderItems> hotKeyItems_;
     std::unique_ptr<ShortcutHotKeys> shortcutHotKeys_;
     ShortcutMenu shortcutMenu_{nullptr};
     bool bottomAlign_ = false;

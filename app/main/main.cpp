@@ -1,11 +1,39 @@
+#include "app/AppEntry.h"
+#include "launch/BatchLaunch.h"
+#include "platform/x11/NativePlatform.h"
+
 #include <QApplication>
-#include <QLabel>
+
+#include <vector>
+
+namespace {
+// A batch launch shows nothing, so it must also work from a console with no
+// display: there Qt gets its offscreen platform instead of aborting.
+bool NeedsOffscreenPlatform(int argc, char* argv[])
+{
+    return argc > 1 && orv::IsBatchArgument(QString::fromLocal8Bit(argv[1])) &&
+           qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+}  // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    std::vector<char*> args(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    if (NeedsOffscreenPlatform(argc, argv)) {
+        args.insert(args.begin() + 1, {platformOption, offscreen});
+    }
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+
+    QApplication app(count, args.data());
     QApplication::setApplicationName(QStringLiteral("Orvane"));
-    QLabel window(QStringLiteral("Orvane"));
-    window.show();
-    return QApplication::exec();
+    QApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
+    // The bar may be hidden while the tray icon runs the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    orv::platform::NativePlatform platform;
+    return orv::RunOrvane(QApplication::arguments(), platform.Services());
 }
