@@ -76,4 +76,8 @@ void DeleteGroup(IniFile& base, OrvNumber group);
 void ClearGroup(IniFile& base, OrvNumber group);
 void MoveShortcutToGroup(IniFile& base, OrvNumber group, OrvNumber shortcut, OrvNumber target);
 
+// Raises the shortcut's "LAUNCHED" by one as one locked update, so a second
+// process raising it at the same moment loses no count. Returns the new count.
+int RaiseLaunched(IniFile& base, OrvNumber group, OrvNumber shortcut);
+
 }  // namespace orv

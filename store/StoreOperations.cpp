@@ -3,6 +3,8 @@
 #include "store/IniFile.h"
 #include "store/StoreError.h"
 
+#include <limits>
+
 // The operations that renumber groups and shortcuts. Each runs as one
 // transaction of the base file: it is written once at the end, or not at
 // all when a step fails.
@@ -137,6 +139,19 @@ void MoveShortcutToGroup(IniFile& file, OrvNumber group, OrvNumber shortcut, Orv
         base::writeShortcutRecord(ini, target, position, record);
         deleteShortcut(ini, group, shortcut);
     });
+}
+
+int RaiseLaunched(IniFile& file, OrvNumber group, OrvNumber shortcut)
+{
+    int launched = 0;
+    file.transact([&](IniAccess& ini) {
+        const QString key = QStringLiteral("LAUNCHED");
+        launched = ReadShortcutInteger(ini, group, shortcut, key, 0);
+        if (launched < std::numeric_limits<int>::max())
+            ++launched;
+        WriteShortcutInteger(ini, group, shortcut, key, launched);
+    });
+    return launched;
 }
 
 }  // namespace orv
