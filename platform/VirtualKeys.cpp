@@ -292,6 +292,37 @@ bool IsLockVirtualKey(unsigned virtualKey)
     return virtualKey == vk::Capital || virtualKey == vk::NumLock || virtualKey == vk::Scroll;
 }
 
+bool IsTypingVirtualKey(unsigned virtualKey)
+{
+    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
+        return true;
+    if (virtualKey >= vk::Numpad0 && virtualKey <= vk::Divide)
+        return true;
+    if (virtualKey >= vk::Oem1 && virtualKey <= vk::Oem102)
+        return true;
+    switch (virtualKey) {
+    case vk::Back:
+    case vk::Tab:
+    case vk::Clear:
+    case vk::Return:
+    case vk::Escape:
+    case vk::Space:
+    case vk::Prior:
+    case vk::Next:
+    case vk::End:
+    case vk::Home:
+    case vk::Left:
+    case vk::Up:
+    case vk::Right:
+    case vk::Down:
+    case vk::Insert:
+    case vk::Delete:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString VirtualKeyName(unsigned virtualKey)
 {
     if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))

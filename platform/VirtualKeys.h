@@ -41,6 +41,12 @@ unsigned VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
 // Lock keys (Caps, Num, Scroll Lock): toggles, never part of a hot key.
 bool IsLockVirtualKey(unsigned virtualKey);
 
+// Keys that type or edit text or move in it (letters, digits, punctuation,
+// the keypad, Space, Enter, Tab, Esc, Backspace, Insert, Delete, arrows and
+// paging keys): as a hot key they need Ctrl or Alt, or they would be taken
+// from every program.
+bool IsTypingVirtualKey(unsigned virtualKey);
+
 // Display text: "F5", "K", "Num 7", "Page Up", ";"; "Key 0xE9" for a code
 // without a name.
 QString VirtualKeyName(unsigned virtualKey);

@@ -1,0 +1,167 @@
+#include "shell/THotKeyEdit.h"
+
+#include "platform/VirtualKeys.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+
+namespace orv {
+
+namespace {
+
+constexpr Qt::KeyboardModifiers kHotKeyModifiers =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+
+bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+THotKeyEdit::THotKeyEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    ShowCombination();
+}
+
+void THotKeyEdit::SetHotKey(std::uint16_t combination)
+{
+    hotKey_ = combination;
+    ShowCombination();
+}
+
+bool THotKeyEdit::event(QEvent* event)
+{
+    // While the field has the focus its keys are a combination to capture,
+    // not the window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers held = key->modifiers() & kHotKeyModifiers;
+        const bool dialogKey = held == Qt::NoModifier
+                               && (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Return
+                                   || key->key() == Qt::Key_Enter);
+        if (!dialogKey)
+            event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        // Tab and Shift+Tab move the focus only without Ctrl and Alt.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            ShowCombination();
+            return QLineEdit::event(event);
+        }
+        keyPressEvent(key);
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void THotKeyEdit::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers held = event->modifiers() & kHotKeyModifiers;
+    if (held == Qt::NoModifier
+        && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->ignore();  // the dialog's Cancel and default button
+        return;
+    }
+    event->accept();
+    if (held == Qt::NoModifier && (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+        Change(0);
+        return;
+    }
+    if (IsModifierKey(key) || key == Qt::Key_unknown) {
+        ShowHeldModifiers(held);
+        return;
+    }
+    const unsigned virtualKey = platform::VirtualKeyFromQt(key, event->modifiers());
+    // Lock keys and keys no hot key can use; and a key that types or edits
+    // would be taken from every program without Ctrl or Alt.
+    if (virtualKey == 0
+        || (!(held & (Qt::ControlModifier | Qt::AltModifier))
+            && platform::IsTypingVirtualKey(virtualKey))) {
+        ShowCombination();
+        return;
+    }
+    Change(platform::MakeHotKey(virtualKey, held));
+}
+
+void THotKeyEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
+    if (IsModifierKey(event->key())) {
+        // The modifier being released is still in the event's set.
+        Qt::KeyboardModifiers held = event->modifiers() & kHotKeyModifiers;
+        if (event->key() == Qt::Key_Shift)
+            held &= ~Qt::ShiftModifier;
+        else if (event->key() == Qt::Key_Control)
+            held &= ~Qt::ControlModifier;
+        else if (event->key() == Qt::Key_Alt)
+            held &= ~Qt::AltModifier;
+        if (held == Qt::NoModifier)
+            ShowCombination();
+        else
+            ShowHeldModifiers(held);
+    }
+}
+
+void THotKeyEdit::focusOutEvent(QFocusEvent* event)
+{
+    ShowCombination();
+    QLineEdit::focusOutEvent(event);
+}
+
+void THotKeyEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+}
+
+void THotKeyEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    event->ignore();
+}
+
+void THotKeyEdit::ShowCombination()
+{
+    setText(platform::HotKeyText(hotKey_));
+    setCursorPosition(int(text().size()));
+}
+
+void THotKeyEdit::ShowHeldModifiers(Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers == Qt::NoModifier) {
+        ShowCombination();
+        return;
+    }
+    const auto modifiersOnly =
+        std::uint16_t(platform::MakeHotKey(1, modifiers) & ~platform::kHotKeyCodeMask);
+    setText(platform::HotKeyText(modifiersOnly) + QLatin1Char('+'));
+}
+
+void THotKeyEdit::Change(std::uint16_t combination)
+{
+    const bool changed = combination != hotKey_;
+    hotKey_ = combination;
+    ShowCombination();
+    if (changed)
+        emit hotKeyChanged(hotKey_);
+}
+
+}  // namespace orv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <cstdint>
+
+namespace orv {
+
+// The hot-key field: press a combination and it shows as text ("Ctrl+Alt+F5")
+// and becomes the field's 16-bit code (virtual-key code in the low 13 bits,
+// 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt). Backspace or Delete alone clears it
+// to 0. Lock keys and modifiers on their own are not taken; while modifiers
+// are held the field shows them ("Ctrl+Alt+"). Tab, Esc and Enter alone keep
+// their usual meaning in a dialog.
+class THotKeyEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit THotKeyEdit(QWidget* parent = nullptr);
+
+    std::uint16_t HotKey() const { return hotKey_; }
+    // Shows the combination; emits nothing.
+    void SetHotKey(std::uint16_t combination);
+
+signals:
+    // The user set or cleared the combination.
+    void hotKeyChanged(std::uint16_t combination);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void ShowCombination();
+    void ShowHeldModifiers(Qt::KeyboardModifiers modifiers);
+    void Change(std::uint16_t combination);
+
+    std::uint16_t hotKey_ = 0;
+};
+
+}  // namespace orv
