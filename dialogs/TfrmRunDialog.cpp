@@ -1,0 +1,96 @@
+#include "dialogs/TfrmRunDialog.h"
+
+#include "platform/LaunchShell.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orv {
+
+RunCommandLine SplitRunCommandLine(const QString& commandLine)
+{
+    const QString line = commandLine.trimmed();
+    QString file;
+    qsizetype rest = 0;
+    if (line.startsWith(QLatin1Char('"'))) {
+        const qsizetype close = line.indexOf(QLatin1Char('"'), 1);
+        file = close < 0 ? line.mid(1) : line.mid(1, close - 1);
+        rest = close < 0 ? line.size() : close + 1;
+    } else {
+        qsizetype end = 0;
+        while (end < line.size() && !line.at(end).isSpace())
+            ++end;
+        file = line.left(end);
+        rest = end;
+    }
+    if (file == QLatin1String("~") || file.startsWith(QLatin1String("~/")))
+        file = QDir::homePath() + file.mid(1);
+    return {file, line.mid(rest).trimmed()};
+}
+
+TfrmRunDialog::TfrmRunDialog(const QString& title, platform::ShellPlatform& shell, QWidget* parent)
+    : QDialog(parent),
+      shell_(shell),
+      lblPrompt(new QLabel(tr("Type the name of a program, folder, document or web address to "
+                              "open it."),
+                           this)),
+      edtCommand(new QLineEdit(this)),
+      btnOK(new QPushButton(tr("OK"), this)),
+      btnCancel(new QPushButton(tr("Cancel"), this)),
+      btnBrowse(new QPushButton(tr("Browse..."), this))
+{
+    setWindowTitle(title);
+    lblPrompt->setWordWrap(true);
+    auto* openRow = new QHBoxLayout;
+    openRow->addWidget(new QLabel(tr("Open:"), this));
+    openRow->addWidget(edtCommand, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    buttons->addWidget(btnBrowse);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblPrompt);
+    layout->addLayout(openRow);
+    layout->addLayout(buttons);
+    btnOK->setDefault(true);
+    btnOK->setEnabled(false);
+    resize(420, sizeHint().height());
+
+    connect(edtCommand, &QLineEdit::textChanged, this, &TfrmRunDialog::edtCommandChange);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmRunDialog::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnBrowse, &QPushButton::clicked, this, &TfrmRunDialog::btnBrowseClick);
+}
+
+void TfrmRunDialog::edtCommandChange()
+{
+    btnOK->setEnabled(!edtCommand->text().trimmed().isEmpty());
+}
+
+void TfrmRunDialog::btnOKClick()
+{
+    const RunCommandLine command = SplitRunCommandLine(edtCommand->text());
+    if (command.file.isEmpty())
+        return;
+    shell_.ShellExecute(platform::OwnerWindow::Application, {}, command.file, command.parameters,
+                        {}, platform::kShowNormal);
+    accept();
+}
+
+void TfrmRunDialog::btnBrowseClick()
+{
+    const QString file = QFileDialog::getOpenFileName(this, tr("Browse"), QDir::homePath());
+    if (file.isEmpty())
+        return;
+    edtCommand->setText(file.contains(QLatin1Char(' ')) ? QLatin1Char('"') + file + QLatin1Char('"')
+                                                         : file);
+    edtCommand->setFocus();
+}
+
+}  // namespace orv
