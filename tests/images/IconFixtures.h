@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+
+namespace orv::test {
+
+// One icon picture as it stands in an .ico file or an icon resource: a
+// bitmap of one colour, edge x edge pixels, with its AND mask unless told
+// otherwise. bitCount 32 (colour with alpha) or 4 (a palette).
+QByteArray BitmapPicture(int edge, QColor colour, int bitCount = 32, bool withMask = true);
+
+// A PNG picture of one colour.
+QByteArray PngPicture(int edge, QColor colour);
+
+// An .ico file holding the pictures in this order.
+QByteArray IcoFile(const QList<QByteArray>& pictures);
+
+// One icon group of a Windows program: its resource number and pictures.
+struct IconGroup {
+    quint16 id = 0;
+    QList<QByteArray> pictures;
+};
+
+// A minimal 32-bit Windows program image whose only section holds these
+// icon groups as resources, in this order.
+QByteArray PeFile(const QList<IconGroup>& groups);
+
+}  // namespace orv::test
