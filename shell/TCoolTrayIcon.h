@@ -1,11 +1,10 @@
 #pragma once
 
 #include <QIcon>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
-
-class QMenu;
 
 namespace orv {
 
