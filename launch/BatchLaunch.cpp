@@ -41,7 +41,9 @@ int RunBatchLaunch(const QString& argument, const IniAccess& base, const BatchLa
         return kBatchBadArgumentExitCode;
     }
     const auto group = static_cast<OrvNumber>(number);
-    const auto count = static_cast<std::int8_t>(ShortcutCount(base, group, 1));
+    // The stored count as a signed 8-bit value: 200 is -56, nothing to do.
+    const auto count =
+        static_cast<std::int8_t>(base.readInteger(kGroupsSection, GroupCountKey(group), 1));
     for (int m = 1; m <= count; ++m) {
         const auto shortcut = static_cast<OrvNumber>(m);
         const int wait = ReadShortcutInteger(base, group, shortcut, QStringLiteral("WAIT"), 0);
