@@ -64,7 +64,11 @@ TfrmAppBar::TfrmAppBar(const FileLocations& files, const platform::PlatformServi
 
 TfrmAppBar::~TfrmAppBar()
 {
-    // The hot-key handlers reach into the objects below; end them first.
+    // The components call back into members that die before the QWidget
+    // base does: the docking one (which reapplies its placement when the
+    // native window goes) and the hot keys end here, while all is alive.
+    delete acAppBar;
+    acAppBar = nullptr;
     if (hkhHotKeys)
         hkhHotKeys->GlobalKeys().Clear();
     if (hkhMenu)

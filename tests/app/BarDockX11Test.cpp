@@ -1,0 +1,125 @@
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+namespace orv {
+namespace {
+
+QString Output(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+QList<long> Numbers(const QString& text)
+{
+    QList<long> numbers;
+    static const QRegularExpression number(QStringLiteral("-?\\d+"));
+    for (const auto& match : number.globalMatch(text.section('=', 1)))
+        numbers << match.captured().toLong();
+    return numbers;
+}
+
+// The real program, started in a program folder of its own on the test's X
+// server with its window manager, docks as a panel at the top edge.
+class BarDockX11Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "needs an X server";
+        ASSERT_TRUE(dir.isValid() && runtime.isValid());
+        const QString program = dir.filePath("orvane");
+        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ORV_BIN_DIR") + "/orvane", program));
+        const passwd* entry = getpwuid(geteuid());
+        QFile base(dir.filePath(QStringLiteral("orv_base_%1.dat").arg(entry->pw_name)));
+        ASSERT_TRUE(base.open(QIODevice::WriteOnly));
+        base.write("[GROUPS]\nGROUPSVALUE=2\nGROUP1SHORTCUTS=2\n[GROUP1]\nGROUPNAME=One\n"
+                   "SHORTCUT1NAME=Shell\nSHORTCUT1FILE=/bin/sh\nSHORTCUT2NAME=Web\n"
+                   "SHORTCUT2TYPE=URL\n[GROUP2]\nGROUPNAME=Two\n");
+        base.close();
+
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // A guard of its own, so a bar running elsewhere does not refuse it.
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        bar.setProcessEnvironment(environment);
+        bar.start(program, {});
+        ASSERT_TRUE(bar.waitForStarted());
+    }
+
+    void TearDown() override
+    {
+        if (bar.state() != QProcess::NotRunning) {
+            bar.terminate();
+            if (!bar.waitForFinished(5000))
+                bar.kill();
+            bar.waitForFinished();
+        }
+    }
+
+    // The bar's mapped window, once it carries its dock type.
+    QString DockWindow()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 15000) {
+            const QStringList windows =
+                Output("xdotool", {"search", "--onlyvisible", "--pid", QString::number(bar.processId())})
+                    .split('\n', Qt::SkipEmptyParts);
+            for (const QString& window : windows) {
+                if (Output("xprop", {"-id", window, "_NET_WM_WINDOW_TYPE"}).contains("_NET_WM_WINDOW_TYPE_DOCK"))
+                    return window;
+            }
+            QThread::msleep(100);
+        }
+        return {};
+    }
+
+    QTemporaryDir dir;
+    QTemporaryDir runtime;
+    QProcess bar;
+};
+
+TEST_F(BarDockX11Test, DocksAtTheTopReservingItsStrip)
+{
+    const QString window = DockWindow();
+    ASSERT_FALSE(window.isEmpty()) << "no dock window appeared";
+    const QList<long> root = Numbers(Output("xdotool", {"getdisplaygeometry"}).prepend("="));
+    ASSERT_EQ(root.size(), 2);
+
+    const QList<long> strut = Numbers(Output("xprop", {"-id", window, "_NET_WM_STRUT_PARTIAL"}));
+    ASSERT_EQ(strut.size(), 12);
+    EXPECT_EQ(strut[2], 32);  // top
+    EXPECT_EQ(strut[3], 0);   // bottom
+
+    QList<long> workArea;
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        workArea = Numbers(Output("xprop", {"-root", "_NET_WORKAREA"}));
+        if (workArea.size() >= 4 && workArea[1] >= 32)
+            break;
+        QThread::msleep(100);
+    } while (clock.elapsed() < 5000);
+    ASSERT_GE(workArea.size(), 4);
+    EXPECT_EQ(workArea[1], 32);
+
+    const QString geometry = Output("xdotool", {"getwindowgeometry", window});
+    EXPECT_TRUE(geometry.contains(QStringLiteral("Geometry: %1x32").arg(root[0]))) << geometry.toStdString();
+    EXPECT_TRUE(geometry.contains("Position: 0,0")) << geometry.toStdString();
+    EXPECT_EQ(bar.state(), QProcess::Running);
+}
+
+}  // namespace
+}  // namespace orv

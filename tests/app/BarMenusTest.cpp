@@ -1,0 +1,155 @@
+#include "BarFixture.h"
+
+#include "shell/TCoolTrayIcon.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSignalSpy>
+
+namespace orv::test {
+namespace {
+
+struct ItemRow {
+    QString name;     // object name; empty for a separator
+    QString caption;
+    QKeySequence key;
+    QString submenu;  // items of the Info submenu, by name
+};
+
+QList<ItemRow> Rows(const QMenu* menu)
+{
+    QList<ItemRow> rows;
+    for (const QAction* action : menu->actions()) {
+        ItemRow row{action->isSeparator() ? QString() : action->objectName(), action->text(),
+                    action->shortcut(), {}};
+        if (action->menu()) {
+            QStringList names;
+            for (const QAction* sub : action->menu()->actions())
+                names << (sub->isSeparator() ? QStringLiteral("-") : sub->objectName());
+            row.submenu = names.join(',');
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+void ExpectRows(const QMenu* menu, const QList<ItemRow>& expected)
+{
+    const QList<ItemRow> rows = Rows(menu);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].name, expected[i].name);
+        if (!expected[i].name.isEmpty()) {
+            EXPECT_EQ(rows[i].caption, expected[i].caption);
+        }
+        EXPECT_EQ(rows[i].key, expected[i].key);
+        EXPECT_EQ(rows[i].submenu, expected[i].submenu);
+    }
+}
+
+using BarMenusTest = BarFixture;
+
+TEST_F(BarMenusTest, MainMenuHasItsItemsCaptionsAndKeys)
+{
+    TfrmAppBar& bar = BuiltBar();
+    ExpectRows(bar.Main.pmMain,
+               {{"mnuPrefs", "Preferences...", QKeySequence("Ctrl+P"), {}},
+                {"mnuReInit", "Re-Initialization", QKeySequence("F5"), {}},
+                {{}, {}, {}, {}},
+                {"mnuInfo", "Info", {}, "mnuTips,-,mnuManual,mnuAbout"},
+                {"mnuExit", "Exit", QKeySequence("Ctrl+X"), {}}});
+    EXPECT_EQ(bar.Main.pmMain->defaultAction(), bar.Main.mnuPrefs);
+    EXPECT_EQ(bar.Main.mnuTips->text(), "Tips... (russian)");
+    EXPECT_EQ(bar.Main.mnuManual->text(), "Help");
+    EXPECT_EQ(bar.Main.mnuManual->shortcut(), QKeySequence("F1"));
+    EXPECT_EQ(bar.Main.mnuAbout->text(), "About...");
+}
+
+TEST_F(BarMenusTest, ShortcutMenuHasItsItemsCaptionsAndKeys)
+{
+    TfrmAppBar& bar = BuiltBar();
+    ExpectRows(bar.ShortcutButton.pmShortcut,
+               {{"mnuES", "Edit Shortcut", {}, {}},
+                {"mnuRS", "Remove Shortcut", {}, {}},
+                {{}, {}, {}, {}},
+                {"mnuPrefs2", "Preferences...", QKeySequence("Ctrl+P"), {}},
+                {"mnuRe2", "Re-Initialization", QKeySequence("F5"), {}},
+                {{}, {}, {}, {}},
+                {"Info1", "Info", {}, "ips1,-,Help1,About1"},
+                {"mnuExit2", "Exit", QKeySequence("Ctrl+X"), {}}});
+    EXPECT_EQ(bar.ShortcutButton.pmShortcut->defaultAction(), bar.ShortcutButton.mnuES);
+    EXPECT_EQ(bar.ShortcutButton.Help1->shortcut(), QKeySequence("F1"));
+}
+
+TEST_F(BarMenusTest, ExitItemsEndTheProgramAndWindowlessItemsDoNothing)
+{
+    TfrmAppBar& bar = BuiltBar();
+    QSignalSpy exits(&bar, &TfrmAppBar::exitRequested);
+    for (QAction* item : {bar.Main.mnuTips, bar.Main.mnuManual, bar.Main.mnuAbout,
+                          bar.ShortcutButton.mnuES, bar.ShortcutButton.mnuRS})
+        item->trigger();
+    EXPECT_EQ(exits.count(), 0);
+    bar.Main.mnuExit->trigger();
+    bar.ShortcutButton.mnuExit2->trigger();
+    EXPECT_EQ(exits.count(), 2);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(BarMenusTest, ShortcutsMenuListsGroupsWithTheirShortcuts)
+{
+    icons.setIcon("/g.ico", 0, Picture(qRgb(0, 128, 0)));
+    WriteBase("[GROUPS]\nGROUPSVALUE=3\nGROUP1SHORTCUTS=3\nGROUP2SHORTCUTS=1\nGROUP3SHORTCUTS=1\n"
+              "[GROUP1]\nGROUPNAME=Tools\nGROUPICON=/g.ico\n"
+              "SHORTCUT1NAME=Shell\nSHORTCUT2TYPE=SEPARATOR\nSHORTCUT3NAME=Hidden\nSHORTCUT3VISIBLE=0\n"
+              "[GROUP2]\nGROUPTYPE=SEPARATOR\nSHORTCUT1NAME=Unreachable\n"
+              "[GROUP3]\nGROUPNAME=Gone\nGROUPVISIBLE=0\nSHORTCUT1NAME=ByHotKeyOnly\n");
+    TfrmAppBar& bar = BuiltBar();
+    const QList<QAction*> groups = bar.pmShrts->actions();
+    ASSERT_EQ(groups.size(), 3);
+
+    EXPECT_EQ(groups[0]->text(), "Tools");
+    EXPECT_EQ(groups[0]->data().toInt(), 1);
+    EXPECT_FALSE(groups[0]->icon().isNull());
+    ASSERT_NE(groups[0]->menu(), nullptr);
+    const QList<QAction*> tools = groups[0]->menu()->actions();
+    ASSERT_EQ(tools.size(), 3);
+    EXPECT_EQ(tools[0]->text(), "Shell");
+    EXPECT_FALSE(tools[0]->icon().isNull());
+    EXPECT_TRUE(tools[1]->isSeparator());
+    EXPECT_FALSE(tools[2]->isVisible());
+    EXPECT_EQ(tools[2]->data().toInt(), 3);
+
+    EXPECT_TRUE(groups[1]->isSeparator());
+    ASSERT_NE(bar.ShortcutsMenu().ShortcutItem(2, 1), nullptr);
+    EXPECT_FALSE(groups[2]->isVisible());
+    EXPECT_EQ(ShortcutMenu::ShortcutItemTags(bar.ShortcutsMenu().ShortcutItem(3, 1)),
+              std::make_pair(3, 1));
+}
+
+TEST_F(BarMenusTest, RebuildReplacesTheShortcutsMenu)
+{
+    WriteBase("[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=1\n[GROUP1]\nGROUPNAME=A\n");
+    TfrmAppBar& bar = BuiltBar();
+    WriteBase("[GROUPS]\nGROUPSVALUE=2\n[GROUP1]\nGROUPNAME=B\n[GROUP2]\nGROUPNAME=C\n");
+    bar.InitAll();
+    QStringList names;
+    for (const QAction* group : bar.pmShrts->actions())
+        names << group->text();
+    EXPECT_EQ(names, (QStringList{"B", "C"}));
+}
+
+TEST_F(BarMenusTest, TrayPressChoosesTheMenu)
+{
+    TfrmAppBar& bar = BuiltBar();
+    bar.jtiMainMouseDown(Qt::LeftButton);
+    EXPECT_EQ(bar.jtiMain->PopupMenu(), bar.pmShrts);
+    bar.jtiMainMouseDown(Qt::RightButton);
+    EXPECT_EQ(bar.jtiMain->PopupMenu(), bar.Main.pmMain);
+    bar.jtiMainMouseDown(Qt::LeftButton);
+    bar.jtiMainMouseDown(Qt::MiddleButton);
+    EXPECT_EQ(bar.jtiMain->PopupMenu(), bar.Main.pmMain);
+}
+
+}  // namespace
+}  // namespace orv::test
