@@ -1,0 +1,128 @@
+#include "dialogs/TfrmRunDialog.h"
+#include "platform/x11/CdTrayIoctl.h"
+#include "platform/x11/LaunchDetached.h"
+#include "platform/x11/ShellFolders.h"
+#include "platform/x11/ShellLauncher.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orv::platform {
+namespace {
+
+void WriteFile(const QString& path, const QByteArray& content, bool executable = false)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    if (executable)
+        file.setPermissions(file.permissions() | QFile::ExeOwner);
+}
+
+class ShellResolve : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteFile(dir.filePath("tool"), "#!/bin/sh\n", true);
+        WriteFile(dir.filePath("notes.txt"), "text");
+        WriteFile(dir.filePath("editor.desktop"),
+                  "[Desktop Entry]\nType=Application\nName=E\nExec=env A=1 myeditor --new %F %i\n");
+        WriteFile(dir.filePath("site.desktop"), "[Desktop Entry]\nType=Link\nURL=https://example.org\n");
+        QDir(dir.path()).mkdir("sub dir");
+    }
+    QString P(const char* name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ShellResolve, ProgramsStartDirectlyAndTheRestGoesToTheOpener)
+{
+    const QString sh = QStandardPaths::findExecutable("sh");
+    struct Case {
+        QString verb, file, parameters, directory;
+        ShellCommand expected;
+    };
+    const QList<Case> cases = {
+        {"", P("tool"), R"(-a "two words" 'x y')", dir.path(),
+         {P("tool"), {"-a", "two words", "'x", "y'"}, dir.path()}},
+        {"open", "tool", "", dir.path(), {P("tool"), {}, dir.path()}},  // relative to its folder
+        {"", "sh", "-c true", "", {sh, {"-c", "true"}, ""}},           // found on the PATH
+        {"runas", P("tool"), "-x", "", {"pkexec", {P("tool"), "-x"}, ""}},
+        {"", P("notes.txt"), "ignored", "", {"xdg-open", {P("notes.txt")}, ""}},
+        {"print", P("notes.txt"), "", "", {"lp", {P("notes.txt")}, ""}},
+        {"open", P("sub dir"), "", "", {"xdg-open", {P("sub dir")}, ""}},
+        {"", "http://example.org/a?b=c", "", "", {"xdg-open", {"http://example.org/a?b=c"}, ""}},
+        {"", "mailto:a@b?subject=x%20y", "", "", {"xdg-open", {"mailto:a@b?subject=x%20y"}, ""}},
+        {"", P("editor.desktop"), "/tmp/f", "", {"env", {"A=1", "myeditor", "--new", "/tmp/f"}, ""}},
+        {"", P("site.desktop"), "", "", {"xdg-open", {"https://example.org"}, ""}},
+        {"", P("missing"), "", "", {"xdg-open", {P("missing")}, ""}},
+        {"", "", "-x", "/tmp", {}},
+    };
+    for (const Case& c : cases) {
+        const ShellCommand got = ResolveShellCommand(c.verb, c.file, c.parameters, c.directory);
+        EXPECT_EQ(got.program, c.expected.program) << c.file.toStdString();
+        EXPECT_EQ(got.arguments, c.expected.arguments) << c.file.toStdString();
+        EXPECT_EQ(got.directory, c.expected.directory) << c.file.toStdString();
+    }
+}
+
+TEST(LaunchEnvironment, LeavesOutWhatWasSetForTheBarAlone)
+{
+    qputenv("DESKTOP_AUTOSTART_ID", "bar-token");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("ORV_TEST_KEPT", "1");
+    const QProcessEnvironment environment = LaunchEnvironment();
+    EXPECT_FALSE(environment.contains("DESKTOP_AUTOSTART_ID"));
+    EXPECT_FALSE(environment.contains("QT_QPA_PLATFORM"));
+    EXPECT_EQ(environment.value("ORV_TEST_KEPT"), "1");
+}
+
+TEST(ShellFolders, MapToTheUsersFoldersOrNothing)
+{
+    QTemporaryDir home;
+    const QString config = home.filePath(".config");
+    QDir(home.path()).mkpath(".config/autostart");
+    QDir(home.path()).mkpath("Papers");
+    QDir(home.path()).mkpath(".local/share/applications");
+    WriteFile(config + "/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(ShellFolderPath("Personal"), home.filePath("Papers"));
+    EXPECT_EQ(ShellFolderPath("Startup"), config + "/autostart");
+    EXPECT_EQ(ShellFolderPath("Programs"), home.filePath(".local/share/applications"));
+    EXPECT_EQ(ShellFolderPath("Desktop"), "");  // ~/Desktop does not exist
+    for (const char* none : {"Favorites", "Cookies", "SendTo", "NoSuchValue"})
+        EXPECT_EQ(ShellFolderPath(none), "") << none;
+}
+
+TEST(CdTray, DriveLettersFollowTheDeviceNumbers)
+{
+    QTemporaryDir dev;
+    for (const char* name : {"sr10", "sr0", "sr2", "sda", "srx"})
+        WriteFile(dev.filePath(name), "");
+    const QStringList drives = OpticalDrives(dev.path());
+    EXPECT_EQ(drives, (QStringList{dev.filePath("sr0"), dev.filePath("sr2"), dev.filePath("sr10")}));
+    EXPECT_EQ(OpticalDriveOfElement("D:", drives), dev.filePath("sr0"));
+    EXPECT_EQ(OpticalDriveOfElement("f:", drives), dev.filePath("sr10"));
+    for (const char* none : {"G:", "C:", ":", "D", "DD:"})
+        EXPECT_EQ(OpticalDriveOfElement(none, drives), "") << none;
+}
+
+TEST(RunDialog, SplitsTheTypedLineIntoFileAndParameters)
+{
+    EXPECT_EQ(SplitRunCommandLine("  xterm -e top "), (RunCommandLine{"xterm", "-e top"}));
+    EXPECT_EQ(SplitRunCommandLine(R"("/opt/My App/run" --x "y z")"),
+              (RunCommandLine{"/opt/My App/run", R"(--x "y z")"}));
+    EXPECT_EQ(SplitRunCommandLine("~/bin/tool"), (RunCommandLine{QDir::homePath() + "/bin/tool", ""}));
+    EXPECT_EQ(SplitRunCommandLine("https://example.org"), (RunCommandLine{"https://example.org", ""}));
+    EXPECT_EQ(SplitRunCommandLine("   "), (RunCommandLine{"", ""}));
+}
+
+}  // namespace
+}  // namespace orv::platform
