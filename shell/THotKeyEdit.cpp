@@ -12,6 +12,22 @@ namespace {
 constexpr Qt::KeyboardModifiers kHotKeyModifiers =
     Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
 
+// The modifier a modifier key adds (platforms differ on whether its own
+// press event already carries it).
+Qt::KeyboardModifiers ModifierOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+        return Qt::ShiftModifier;
+    case Qt::Key_Control:
+        return Qt::ControlModifier;
+    case Qt::Key_Alt:
+        return Qt::AltModifier;
+    default:
+        return Qt::NoModifier;
+    }
+}
+
 bool IsModifierKey(int key)
 {
     switch (key) {
@@ -88,7 +104,7 @@ void THotKeyEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (IsModifierKey(key) || key == Qt::Key_unknown) {
-        ShowHeldModifiers(held);
+        ShowHeldModifiers(held | ModifierOf(key));
         return;
     }
     const unsigned virtualKey = platform::VirtualKeyFromQt(key, event->modifiers());
@@ -107,18 +123,8 @@ void THotKeyEdit::keyReleaseEvent(QKeyEvent* event)
 {
     event->accept();
     if (IsModifierKey(event->key())) {
-        // The modifier being released is still in the event's set.
-        Qt::KeyboardModifiers held = event->modifiers() & kHotKeyModifiers;
-        if (event->key() == Qt::Key_Shift)
-            held &= ~Qt::ShiftModifier;
-        else if (event->key() == Qt::Key_Control)
-            held &= ~Qt::ControlModifier;
-        else if (event->key() == Qt::Key_Alt)
-            held &= ~Qt::AltModifier;
-        if (held == Qt::NoModifier)
-            ShowCombination();
-        else
-            ShowHeldModifiers(held);
+        // The modifier being released may still be in the event's set.
+        ShowHeldModifiers(event->modifiers() & kHotKeyModifiers & ~ModifierOf(event->key()));
     }
 }
 
