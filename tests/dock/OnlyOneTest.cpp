@@ -1,0 +1,178 @@
+#include "shell/TacOnlyOne.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orv {
+namespace {
+
+struct BesideCase {
+    QStringList arguments;
+    bool mayRun;
+};
+
+class MayRunBesideTest : public testing::TestWithParam<BesideCase> {};
+
+TEST_P(MayRunBesideTest, OnlyABatchLaunchRunsBesideAnotherCopy)
+{
+    EXPECT_EQ(TacOnlyOne::MayRunBeside(GetParam().arguments), GetParam().mayRun)
+        << qPrintable(GetParam().arguments.join(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, MayRunBesideTest,
+    testing::Values(BesideCase{{"orvane"}, false}, BesideCase{{"orvane", "/twk=2"}, true},
+                    BesideCase{{"orvane", "/TWK=2"}, true}, BesideCase{{"orvane", "/Twk="}, true},
+                    BesideCase{{"orvane", "/twk=abc"}, true}, BesideCase{{"orvane", "/twk"}, false},
+                    BesideCase{{"orvane", " /twk=2"}, false}, BesideCase{{"orvane", "-twk=2"}, false},
+                    BesideCase{{"orvane", "--x", "/twk=2"}, false}, BesideCase{{}, false}));
+
+// Copies of a guarded program as separate processes sharing a lock folder.
+class OnlyOneProcessTest : public testing::Test {
+protected:
+    std::unique_ptr<QProcess> Start(const QStringList& extra = {})
+    {
+        auto p = std::make_unique<QProcess>();
+        p->start(qEnvironmentVariable("ORV_PROBE"), QStringList{dir.path()} + extra);
+        EXPECT_TRUE(p->waitForStarted());
+        return p;
+    }
+
+    static QString Output(QProcess& p, int exitCode)
+    {
+        EXPECT_TRUE(p.waitForFinished(10000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), exitCode);
+        return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+    }
+
+    static bool Running(QProcess& p)
+    {
+        return p.waitForReadyRead(10000) && p.readAllStandardOutput().trimmed() == "running";
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(OnlyOneProcessTest, ASecondCopyIsRefusedWithExitCodeOneAndTheFirstRunsOn)
+{
+    auto first = Start();
+    ASSERT_TRUE(Running(*first));
+
+    auto second = Start();
+    EXPECT_EQ(Output(*second, 1), "Another copy of Orvane already runned!");
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    auto batch = Start({"/TWK=2"});
+    EXPECT_TRUE(Running(*batch));
+    batch->closeWriteChannel();
+    EXPECT_EQ(Output(*batch, 0), "");
+
+    first->closeWriteChannel();
+    EXPECT_EQ(Output(*first, 0), "");
+    auto third = Start();
+    EXPECT_TRUE(Running(*third));
+    third->closeWriteChannel();
+    third->waitForFinished();
+}
+
+TEST_F(OnlyOneProcessTest, TheGuardEndsWithACrashedCopy)
+{
+    auto first = Start();
+    ASSERT_TRUE(Running(*first));
+    ::kill(static_cast<pid_t>(first->processId()), SIGKILL);
+    ASSERT_TRUE(first->waitForFinished());
+    auto second = Start();
+    EXPECT_TRUE(Running(*second));
+    second->closeWriteChannel();
+    second->waitForFinished();
+}
+
+TEST_F(OnlyOneProcessTest, AProgramTheFirstCopyStartedDoesNotKeepTheGuard)
+{
+    auto first = Start({"--spawn-child"});
+    const QString out = Output(*first, 0);  // its child sleeps on
+    ASSERT_TRUE(out.startsWith("running\nchild ")) << qPrintable(out);
+    const auto child = static_cast<pid_t>(out.section(' ', -1).toInt());
+    auto second = Start();
+    EXPECT_TRUE(Running(*second));
+    second->closeWriteChannel();
+    second->waitForFinished();
+    if (child > 0)
+        ::kill(child, SIGTERM);
+}
+
+TEST(OnlyOneTest, TwoGuardsInOneProcessExcludeEachOther)
+{
+    QTemporaryDir dir;
+    TacOnlyOne first(QStringLiteral("Orvane"), dir.path());
+    EXPECT_FALSE(first.AnotherCopyRuns());
+    EXPECT_EQ(first.LockPath(), dir.filePath(QStringLiteral("Orvane.lock")));
+    EXPECT_TRUE(TacOnlyOne(QStringLiteral("Orvane"), dir.path()).AnotherCopyRuns());
+    EXPECT_FALSE(TacOnlyOne(QStringLiteral("Other"), dir.path()).AnotherCopyRuns());
+}
+
+TEST(OnlyOneTest, AGuardThatCannotBeMadeIsNotAnotherCopy)
+{
+    TacOnlyOne guard(QStringLiteral("Orvane"), QStringLiteral("/nonexistent/folder"));
+    EXPECT_FALSE(guard.AnotherCopyRuns());
+    EXPECT_TRUE(guard.LockPath().isEmpty());
+}
+
+TEST(OnlyOneTest, KeepsTheLockInTheUsersPrivateRuntimeFolder)
+{
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir runtime;
+    ::chmod(QFile::encodeName(runtime.path()).constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    EXPECT_EQ(TacOnlyOne::RuntimeDir(), runtime.path());
+
+    // A runtime folder others may write to is not used.
+    ::chmod(QFile::encodeName(runtime.path()).constData(), 0777);
+    const QString fallback = QStringLiteral("/tmp/orvane-%1").arg(::getuid());
+    EXPECT_EQ(TacOnlyOne::RuntimeDir(), fallback);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fallback).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(TacOnlyOne::RuntimeDir(), fallback);
+    if (!saved.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", saved);
+}
+
+TEST(OnlyOneTest, TheRefusalIsShownInAMessageBox)
+{
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 5000))
+            return;
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    TacOnlyOne::ShowAnotherCopyMessage();
+    EXPECT_EQ(shown, "Another copy of Orvane already runned!");
+}
+
+}  // namespace
+}  // namespace orv
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
