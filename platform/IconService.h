@@ -20,14 +20,15 @@ public:
     // resource number -index), the picture of an image file (index 0 only),
     // or the Icon of a desktop entry (index 0 only). pixelSize is the size in
     // device pixels the caller will draw at: of the pictures an icon has, the
-    // smallest one at least that large is returned (else the largest), and a
-    // scalable picture is rendered at that size. Null when file holds no such
-    // icon.
+    // smallest one at least that large is taken (else the largest), and
+    // returned no larger than pixelSize on either side. Null when file holds
+    // no such icon.
     virtual QImage ExtractIcon(const QString& file, int index, int pixelSize) = 0;
 
     // The icon that stands for file: its own icon number index when it has
     // one, else the icon of its type (a folder's for a folder), in which case
-    // index becomes the number of that icon (0). Null when there is none.
+    // index becomes the number of that icon (0). Sized as by ExtractIcon.
+    // Null when there is none.
     virtual QImage ExtractAssociatedIcon(const QString& file, int& index, int pixelSize) = 0;
 
     // How many icons ExtractIcon can take out of file (0 when none).

@@ -70,9 +70,10 @@ QImage FreedesktopIconService::ExtractIcon(const QString& file, int index, int p
     const QFileInfo info(file);
     if (IsDesktopEntryFile(info)) {
         const std::optional<DesktopEntry> entry = ReadDesktopEntry(info);
-        return entry && index == 0 ? NamedIcon(entry->icon, pixelSize) : QImage();
+        return entry && index == 0 ? FitInside(NamedIcon(entry->icon, pixelSize), pixelSize)
+                                   : QImage();
     }
-    return ReadIconFile(file, index, pixelSize);
+    return FitInside(ReadIconFile(file, index, pixelSize), pixelSize);
 }
 
 QImage FreedesktopIconService::ExtractAssociatedIcon(const QString& file, int& index,
@@ -96,7 +97,7 @@ QImage FreedesktopIconService::ExtractAssociatedIcon(const QString& file, int& i
     for (const QString& name : names) {
         if (QImage image = ThemeIcon(name, pixelSize); !image.isNull()) {
             index = 0;
-            return image;
+            return FitInside(image, pixelSize);
         }
     }
     return {};

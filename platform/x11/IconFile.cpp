@@ -88,6 +88,13 @@ QImage ReadIconFile(const QString& path, int index, int pixelSize)
     return {};
 }
 
+QImage FitInside(const QImage& image, int pixelSize)
+{
+    if (image.width() <= pixelSize && image.height() <= pixelSize)
+        return image;
+    return image.scaled(pixelSize, pixelSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
 int IconFileCount(const QString& path)
 {
     QFile file;

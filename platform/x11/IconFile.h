@@ -12,6 +12,9 @@ namespace orv::platform {
 // is none of these, is damaged or has no such icon.
 QImage ReadIconFile(const QString& path, int index, int pixelSize);
 
+// image made no larger than pixelSize on either side, its proportions kept.
+QImage FitInside(const QImage& image, int pixelSize);
+
 // How many icons ReadIconFile can take out of path.
 int IconFileCount(const QString& path);
 

@@ -32,16 +32,21 @@ QImage ReferencedIcon(platform::IconService& icons, const QString& defaultIconPa
 QImage Square(const QImage& icon, qreal devicePixelRatio)
 {
     const int edge = PixelSize(devicePixelRatio);
+    const qreal ratio = edge / qreal(kItemImageSize);
+    if (icon.size() == QSize(edge, edge)) {
+        QImage image = icon.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        return image;
+    }
     QImage image(edge, edge, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     if (!icon.isNull()) {
-        const QImage scaled = icon.size() == QSize(edge, edge)
-            ? icon
-            : icon.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage scaled =
+            icon.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPainter painter(&image);
         painter.drawImage((edge - scaled.width()) / 2, (edge - scaled.height()) / 2, scaled);
     }
-    image.setDevicePixelRatio(edge / qreal(kItemImageSize));
+    image.setDevicePixelRatio(ratio);
     return image;
 }
 
