@@ -108,7 +108,8 @@ QString ExecProgram(const QString& exec)
 {
     const QStringList arguments = SplitExec(exec);
     qsizetype first = 0;
-    if (!arguments.isEmpty() && (arguments.first() == u"env" || arguments.first() == u"/usr/bin/env")) {
+    const QString program = arguments.value(0);
+    if (program == u"env" || program == u"/usr/bin/env") {
         first = 1;
         while (first < arguments.size() && IsAssignment(arguments.at(first)))
             ++first;

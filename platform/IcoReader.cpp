@@ -164,9 +164,9 @@ QImage DecodeIcoFrame(QByteArrayView bytes, const IcoFrame& frame)
         return {};
     // Hand the image reader a whole one-picture icon file: a missing mask
     // comes as all zero bits, which leaves every pixel as its colour says.
-    QByteArray picture =
-        data.view().first(std::min(data.size(), layout.pixelBytes + layout.maskBytes)).toByteArray();
-    picture.resize(layout.pixelBytes + layout.maskBytes, '\0');
+    const qsizetype whole = layout.pixelBytes + layout.maskBytes;
+    QByteArray picture = data.view().first(std::min(data.size(), whole)).toByteArray();
+    picture.resize(whole, '\0');
     QByteArray icoFile;
     ByteWriter out(icoFile);
     out.u16(0);

@@ -61,7 +61,8 @@ public:
         };
         QByteArray text = "[GROUPS]\nGROUPSVALUE=" + QByteArray::number(kCount) + "\n";
         for (int g = 1; g <= kCount; ++g)
-            text += "GROUP" + QByteArray::number(g) + "SHORTCUTS=" + QByteArray::number(kCount) + "\n";
+            text += "GROUP" + QByteArray::number(g) + "SHORTCUTS=" + QByteArray::number(kCount)
+                  + "\n";
         for (int g = 1; g <= kCount; ++g) {
             const auto& group = references[g % std::size(references)];
             text += "[GROUP" + QByteArray::number(g) + "]\nGROUPNAME=Group\nGROUPICON="
@@ -80,7 +81,8 @@ public:
 
     platform::IconService& service() { return *service_; }
     const IniFile& base() const { return *base_; }
-    QString defaultIcon() const { return dir_.filePath(QStringLiteral("icons/default.ico")); }
+    QString defaultIcon() const { return file(QStringLiteral("icons/default.ico")); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
 
 private:
     void write(const QString& name, const QByteArray& bytes)
@@ -110,8 +112,10 @@ qint64 BuildImages(platform::IconService& icons, qreal ratio)
     qint64 images = 0;
     for (int g = 1; g <= kCount; ++g, ++images)
         benchmark::DoNotOptimize(GroupImage(b.base(), icons, b.defaultIcon(), OrvNumber(g), ratio));
-    for (int m = 1; m <= kCount; ++m, ++images)
-        benchmark::DoNotOptimize(ShortcutImage(b.base(), icons, b.defaultIcon(), 1, OrvNumber(m), ratio));
+    for (int m = 1; m <= kCount; ++m, ++images) {
+        benchmark::DoNotOptimize(
+            ShortcutImage(b.base(), icons, b.defaultIcon(), 1, OrvNumber(m), ratio));
+    }
     for (int g = 1; g <= kCount; ++g) {
         for (int m = 1; m <= kCount; ++m, ++images) {
             benchmark::DoNotOptimize(
@@ -147,8 +151,7 @@ BENCHMARK(BM_BarBuildImages_Uncached)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_DecodeIcon(benchmark::State& state)
 {
     static const char* const files[] = {"tools.ico", "editor.exe", "photo.png", "logo.svg"};
-    const QString file =
-        QFileInfo(Base().defaultIcon()).dir().filePath(QStringLiteral("../") + QLatin1String(files[state.range(0)]));
+    const QString file = Base().file(QLatin1String(files[state.range(0)]));
     state.SetLabel(files[state.range(0)]);
     for (auto _ : state)
         benchmark::DoNotOptimize(Base().service().ExtractIcon(file, 0, 16));
