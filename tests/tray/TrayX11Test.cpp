@@ -1,0 +1,138 @@
+#include "shell/TCoolTrayIcon.h"
+#include "tests/dock/XSession.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+
+#include <gtest/gtest.h>
+
+namespace orv {
+namespace {
+
+using test::WaitFor;
+
+test::XSession* session = nullptr;
+
+// The icon in tint2's tray with the bar's two menus, switched on each press
+// as the bar does.
+class TrayX11Test : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(session && session->Ok());
+        shortcuts.addAction(QStringLiteral("Group 1"));
+        main.addAction(QStringLiteral("Preferences..."));
+        tray = std::make_unique<TCoolTrayIcon>();
+        QObject::connect(tray.get(), &TCoolTrayIcon::MouseDown, [this](Qt::MouseButton b) {
+            tray->SetPopupMenu(b == Qt::LeftButton ? &shortcuts : &main);
+        });
+        ASSERT_TRUE(Embedded());
+    }
+
+    bool Embedded()
+    {
+        return WaitFor([&] { return tray->IconGeometry().width() > 0; }, 10000);
+    }
+
+    // Presses a button on the icon until the press arrives: tint2 maps an
+    // embedded icon a moment after Qt knows its place.
+    bool Press(int button)
+    {
+        QSignalSpy pressed(tray.get(), &TCoolTrayIcon::MouseDown);
+        for (int attempt = 0; attempt < 5 && pressed.isEmpty(); ++attempt) {
+            const QPoint c = tray->IconGeometry().center();
+            test::Run("xdotool", {"mousemove", QString::number(c.x()), QString::number(c.y()),
+                                  "click", QString::number(button)});
+            WaitFor([&] { return !pressed.isEmpty(); }, 1000);
+        }
+        return pressed.count() == 1;
+    }
+
+    void CloseMenus()
+    {
+        shortcuts.hide();
+        main.hide();
+        test::Spin(100);
+    }
+
+    QMenu shortcuts;
+    QMenu main;
+    std::unique_ptr<TCoolTrayIcon> tray;
+};
+
+TEST_F(TrayX11Test, ShowsTheProgramsIconWithItsTooltip)
+{
+    auto* icon = tray->findChild<QSystemTrayIcon*>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->toolTip(), "Orvane");
+    EXPECT_FALSE(icon->icon().isNull());
+    EXPECT_TRUE(tray->IconVisible());
+}
+
+TEST_F(TrayX11Test, LeftOpensTheShortcutsMenuRightTheMainMenuMiddleNothing)
+{
+    QSignalSpy pressed(tray.get(), &TCoolTrayIcon::MouseDown);
+
+    ASSERT_TRUE(Press(1));
+    EXPECT_TRUE(WaitFor([&] { return shortcuts.isVisible(); }));
+    EXPECT_FALSE(main.isVisible());
+    CloseMenus();
+
+    ASSERT_TRUE(Press(3));
+    EXPECT_TRUE(WaitFor([&] { return main.isVisible(); }));
+    EXPECT_FALSE(shortcuts.isVisible());
+    CloseMenus();
+
+    ASSERT_TRUE(Press(2));
+    test::Spin(300);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_FALSE(shortcuts.isVisible());
+
+    ASSERT_EQ(pressed.count(), 3);
+    EXPECT_EQ(pressed.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+    EXPECT_EQ(pressed.at(1).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    EXPECT_EQ(pressed.at(2).at(0).value<Qt::MouseButton>(), Qt::MiddleButton);
+}
+
+TEST_F(TrayX11Test, PopsAMenuUpAtTheCursor)
+{
+    test::Run("xdotool", {"mousemove", "500", "300"});
+    tray->PopupAtCursor(&shortcuts);
+    EXPECT_TRUE(WaitFor([&] { return shortcuts.isVisible(); }));
+    EXPECT_EQ(tray->PopupMenu(), &shortcuts);
+    EXPECT_EQ(shortcuts.geometry().topLeft(), QPoint(500, 300));
+    CloseMenus();
+}
+
+TEST_F(TrayX11Test, HidingRemovesTheIconAndShowingAddsItAgain)
+{
+    tray->SetIconVisible(false);
+    EXPECT_TRUE(WaitFor([&] { return tray->IconGeometry().width() == 0; }));
+    tray->SetIconVisible(true);
+    EXPECT_TRUE(Embedded());
+}
+
+TEST_F(TrayX11Test, ComesBackWhenTheTrayHostRestarts)
+{
+    session->StopPanel();
+    test::Spin(500);
+    session->StartPanel();
+    EXPECT_TRUE(Embedded());
+    EXPECT_TRUE(Press(1));
+    EXPECT_TRUE(WaitFor([&] { return shortcuts.isVisible(); }));
+    CloseMenus();
+}
+
+}  // namespace
+}  // namespace orv
+
+int main(int argc, char** argv)
+{
+    orv::test::XSession x(true);
+    orv::session = &x;
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
