@@ -1,0 +1,256 @@
+// Start-up of the real bar (exec to its window managed on screen) against a
+// bare frameless Qt window, its resident memory once up, and its processor
+// use while idle. Runs on a private X server with a window manager and a
+// tray; skipped where no X server can be started.
+#include "BaseGenerator.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace orv {
+namespace {
+
+constexpr int kWaitMs = 15000;
+
+// Xvfb, openbox and tint2, started by the project's script and ended when
+// the benchmark program ends.
+class PrivateDisplay {
+public:
+    PrivateDisplay()
+    {
+        shell_.start("bash", {"-c", QStringLiteral("source '%1/scripts/xenv.sh' && xenv_start "
+                                                   "1280x800x24 openbox && echo \"$DISPLAY\" && "
+                                                   "read -r _; xenv_stop")
+                                        .arg(ORV_SOURCE_DIR)});
+        if (shell_.waitForReadyRead(kWaitMs))
+            display_ = QString::fromLocal8Bit(shell_.readLine()).trimmed();
+        // The tray host needs a moment before programs can dock icons in it.
+        QThread::msleep(1000);
+    }
+    ~PrivateDisplay()
+    {
+        shell_.write("\n");
+        shell_.closeWriteChannel();
+        if (!shell_.waitForFinished(5000))
+            shell_.kill();
+    }
+    const QString& Display() const { return display_; }
+
+private:
+    QProcess shell_;
+    QString display_;
+};
+
+PrivateDisplay& Display()
+{
+    static PrivateDisplay display;
+    return display;
+}
+
+// Program folder with the bar and its shipped files, and a base of 20
+// groups of 30 shortcuts.
+class ProgramFolder {
+public:
+    ProgramFolder()
+    {
+        const QString bin = qEnvironmentVariable("ORV_BIN_DIR");
+        QFile::copy(bin + "/orvane", dir_.filePath("orvane"));
+        QDir().mkpath(dir_.filePath("icons"));
+        for (const QString& name : QDir(bin + "/icons").entryList(QDir::Files))
+            QFile::copy(bin + "/icons/" + name, dir_.filePath("icons/" + name));
+        QFile::copy(bin + "/orv_commands.dat", dir_.filePath("orv_commands.dat"));
+        const passwd* entry = getpwuid(geteuid());
+        bench::WriteGeneratedBase(dir_.filePath(QStringLiteral("orv_base_%1.dat").arg(entry->pw_name)),
+                                  dir_.path(), 20, 30, 16);
+    }
+    QString Program() const { return dir_.filePath("orvane"); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Watches the window manager's list of managed windows.
+class ClientListSpy {
+public:
+    explicit ClientListSpy(const QProcessEnvironment& environment)
+    {
+        spy_.setProcessEnvironment(environment);
+        spy_.start("stdbuf", {"-oL", "xprop", "-root", "-spy", "_NET_CLIENT_LIST"});
+        spy_.waitForReadyRead(kWaitMs);
+        count_ = Count(spy_.readAll());
+    }
+    ~ClientListSpy()
+    {
+        spy_.kill();
+        spy_.waitForFinished();
+    }
+    // Waits until the list grows; false after kWaitMs.
+    bool WaitForNewWindow()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kWaitMs) {
+            if (!spy_.waitForReadyRead(int(kWaitMs - clock.elapsed())))
+                return false;
+            while (spy_.canReadLine()) {
+                const int count = Count(spy_.readLine());
+                if (count > count_) {
+                    count_ = count;
+                    return true;
+                }
+                count_ = count;
+            }
+        }
+        return false;
+    }
+
+private:
+    static int Count(const QByteArray& line)
+    {
+        const QByteArray last = line.trimmed().split('\n').last();
+        return last.count("0x");
+    }
+    QProcess spy_;
+    int count_ = 0;
+};
+
+QProcessEnvironment ChildEnvironment(const QString& runtimeDir)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("DISPLAY", Display().Display());
+    environment.insert("XDG_RUNTIME_DIR", runtimeDir);
+    return environment;
+}
+
+qint64 ResidentKilobytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+qint64 CpuTicks(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    // Fields after the command name (which may hold spaces): utime is the
+    // 12th and stime the 13th of them.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : 0;
+}
+
+// Starts program and waits until the window manager manages its window.
+// Returns the elapsed time in seconds, or a negative value on failure.
+double StartAndWaitForWindow(QProcess& process, const QString& program)
+{
+    QTemporaryDir runtime;
+    const QProcessEnvironment environment = ChildEnvironment(runtime.path());
+    ClientListSpy spy(environment);
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    if (!spy.WaitForNewWindow())
+        return -1;
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+void Stop(QProcess& process)
+{
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+    process.waitForFinished();
+}
+
+bool HaveDisplay(benchmark::State& state)
+{
+    if (Display().Display().isEmpty()) {
+        state.SkipWithError("no private X server could be started");
+        return false;
+    }
+    return true;
+}
+
+void RunStartup(benchmark::State& state, const QString& program, bool reportMemory)
+{
+    if (!HaveDisplay(state))
+        return;
+    qint64 resident = 0;
+    for (auto _ : state) {
+        QProcess process;
+        const double seconds = StartAndWaitForWindow(process, program);
+        if (seconds < 0) {
+            Stop(process);
+            state.SkipWithError("the window did not appear");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        resident = ResidentKilobytes(process.processId());
+        Stop(process);
+    }
+    if (reportMemory)
+        state.counters["resident_MB"] = double(resident) / 1024.0;
+}
+
+void BM_StartupBar20x30(benchmark::State& state)
+{
+    ProgramFolder folder;
+    RunStartup(state, folder.Program(), true);
+}
+BENCHMARK(BM_StartupBar20x30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_StartupBareFramelessWindow(benchmark::State& state)
+{
+    RunStartup(state, qEnvironmentVariable("ORV_BIN_DIR") + "/../bench/bare_window", true);
+}
+BENCHMARK(BM_StartupBareFramelessWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Processor time the running bar takes over five idle seconds, as a share of
+// one core.
+void BM_IdleBarCpu(benchmark::State& state)
+{
+    if (!HaveDisplay(state))
+        return;
+    ProgramFolder folder;
+    for (auto _ : state) {
+        QProcess process;
+        if (StartAndWaitForWindow(process, folder.Program()) < 0) {
+            Stop(process);
+            state.SkipWithError("the bar did not appear");
+            return;
+        }
+        QThread::msleep(1000);
+        const qint64 before = CpuTicks(process.processId());
+        QElapsedTimer clock;
+        clock.start();
+        QThread::msleep(5000);
+        const qint64 ticks = CpuTicks(process.processId()) - before;
+        const double seconds = double(clock.nsecsElapsed()) / 1e9;
+        state.counters["idle_cpu_percent"] =
+            100.0 * double(ticks) / double(sysconf(_SC_CLK_TCK)) / seconds;
+        Stop(process);
+    }
+}
+BENCHMARK(BM_IdleBarCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orv
