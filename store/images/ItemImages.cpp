@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv {
@@ -28,7 +29,8 @@ QImage ReferencedIcon(platform::IconService& icons, const QString& defaultIconPa
     return FindFileIcon(icons, file, index, 0, pixelSize);
 }
 
-// Transparent where the icon is, so the image sits on any button colour.
+// The icon fitted into the square, which stays transparent around it, so the
+// image sits on any button colour and soft icon edges keep their alpha.
 QImage Square(const QImage& icon, qreal devicePixelRatio)
 {
     const int edge = PixelSize(devicePixelRatio);
