@@ -39,7 +39,7 @@ enum class AutoHideHolder { Nobody, ThisBar, AnotherBar };
 
 // Desktop measures a bar depends on.
 struct DockMetrics {
-    QRect screen;                // the whole screen, logical pixels
+    QRect screen;                // the monitor bars dock on, logical pixels
     int borderWidth = 1;         // a hidden bar leaves twice this on screen
     int borderHeight = 1;
     int doubleClickWidth = 4;    // the mouse counts as near the bar within

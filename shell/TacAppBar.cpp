@@ -87,7 +87,7 @@ TacAppBar::TacAppBar(QWidget* bar, platform::DockPlatform* platform, QObject* pa
 
 TacAppBar::~TacAppBar()
 {
-    if (registered_)
+    if (registered_ && bar_)
         platform_->RemoveBar(bar_);
 }
 
@@ -287,8 +287,9 @@ bool TacAppBar::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::WinIdChange:
-        // A new native window has none of the panel's properties yet.
-        if (registered_) {
+        // A new native window has none of the panel's properties yet. (The
+        // change is also sent when the old one goes: nothing to mark then.)
+        if (registered_ && bar_->internalWinId()) {
             Register();
             platform_->SetTopmost(bar_, alwaysOnTop_);
             SetPlacement(placement_);

@@ -4,12 +4,12 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QTimer>
+#include <QWidget>
 
 #include <memory>
-
-class QWidget;
 
 namespace orv {
 
@@ -117,7 +117,7 @@ private:
     void HideTimerTick();
     void KeepInPlace();
 
-    QWidget* bar_;
+    QPointer<QWidget> bar_;
     std::unique_ptr<platform::DockPlatform> ownPlatform_;
     platform::DockPlatform* platform_;
     TacAppBarPlacement placement_ = bpFloat;

@@ -4,6 +4,7 @@
 #include <QAbstractEventDispatcher>
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
@@ -336,7 +337,11 @@ void X11DockPlatform::SetTopmost(QWidget* widget, bool topmost)
 DockMetrics X11DockPlatform::Metrics() const
 {
     DockMetrics m;
-    m.screen = FromNative(NativeScreen(), qGuiApp->devicePixelRatio());
+    // The bar docks along the primary monitor; struts still count from the
+    // edges of the whole X screen.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    m.screen = primary ? primary->geometry()
+                       : FromNative(NativeScreen(), qGuiApp->devicePixelRatio());
     const int doubleClick = QGuiApplication::styleHints()->mouseDoubleClickDistance();
     m.doubleClickWidth = m.doubleClickHeight = doubleClick;
     return m;

@@ -84,6 +84,10 @@ TEST_F(DockX11Test, TopAndBottomReserveTheirStripAndMaximisedWindowsEndThere)
     EXPECT_EQ(CardinalProperty(id, "_NET_WM_DESKTOP"), Partial({0xFFFFFFFF}));
     EXPECT_EQ(test::TextProperty(id, "_NET_WM_WINDOW_TYPE"), "_NET_WM_WINDOW_TYPE_DOCK");
     EXPECT_TRUE(test::TextProperty(id, "_NET_WM_STATE").contains("_NET_WM_STATE_ABOVE"));
+    b.bar->SetAlwaysOnTop(false);  // mapped now: asked of the window manager
+    EXPECT_TRUE(WaitFor([&] { return !test::TextProperty(id, "_NET_WM_STATE").contains("ABOVE"); }));
+    b.bar->SetAlwaysOnTop(true);
+    EXPECT_TRUE(WaitFor([&] { return test::TextProperty(id, "_NET_WM_STATE").contains("ABOVE"); }));
     EXPECT_TRUE(WorkAreaBecomes({0, 32, 1280, 738}));
 
     QWidget maximised;
