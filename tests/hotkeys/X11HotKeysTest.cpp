@@ -1,0 +1,246 @@
+#include "launch/ShortcutHotKeys.h"
+#include "platform/x11/NativeHotKeyPlatform.h"
+#include "shell/HotKeyHolderItems.h"
+#include "shell/TAHMHotKeyHolder.h"
+#include "store/IniDocument.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace orv {
+namespace {
+
+// Ctrl+Alt+F1..F12 switch consoles and never reach a client: letters it is.
+constexpr std::uint16_t kCtrlAlt = 0x4000 | 0x8000;
+constexpr std::uint16_t kCtrlAltK = kCtrlAlt | 'K';
+constexpr std::uint16_t kCtrlAltJ = kCtrlAlt | 'J';
+constexpr std::uint16_t kCtrlAltL = kCtrlAlt | 'L';  // the sentinel
+
+void Type(const QString& keys)
+{
+    const QStringList arguments = QStringList{QStringLiteral("key")}
+                                  + keys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), arguments), 0);
+}
+
+// Another X client whose line edit has the keyboard focus.
+class Peer {
+public:
+    // grab: a combination the peer holds itself (0: none).
+    explicit Peer(std::uint16_t grab = 0)
+    {
+        QStringList arguments;
+        if (grab != 0)
+            arguments << QString::number(grab);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(ORV_HOTKEY_PEER), arguments);
+        ready_ = WaitForLine(QStringLiteral("ready"), 10000);
+    }
+    ~Peer()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+    bool Ready() const { return ready_; }
+    bool Granted() { return Lines().contains(QStringLiteral("ready 1")); }
+
+    QStringList Lines()
+    {
+        output_ += QString::fromUtf8(process_.readAllStandardOutput());
+        return output_.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // Waits for a line that begins with start.
+    bool WaitForLine(const QString& start, int ms = 5000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                const QStringList lines = Lines();
+                return std::any_of(lines.begin(), lines.end(),
+                                   [&](const QString& line) { return line.startsWith(start); });
+            },
+            ms);
+    }
+
+private:
+    QProcess process_;
+    QString output_;
+    bool ready_ = false;
+};
+
+class X11HotKeysTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        ASSERT_NE(system_, nullptr);
+        ASSERT_TRUE(peer_.Ready()) << "the peer window did not get the focus: "
+                                   << peer_.Lines().join(QLatin1Char('|')).toStdString();
+        base_.writeInteger(kGroupsSection, kGroupsValueKey, 2);
+        base_.writeInteger(kGroupsSection, GroupCountKey(1), 3);
+        base_.writeInteger(kGroupsSection, GroupCountKey(2), 3);
+        SetHotKey(2, 3, kCtrlAltL);
+    }
+
+    void SetHotKey(OrvNumber group, OrvNumber shortcut, std::uint16_t combination)
+    {
+        WriteShortcutInteger(base_, group, shortcut, QStringLiteral("HOTKEY"), combination);
+    }
+
+    // Types keys, then the sentinel; once the sentinel's launch arrives every
+    // launch the keys caused has arrived too (X delivers in order).
+    std::vector<ShortcutPosition> LaunchesOf(const QString& keys)
+    {
+        launched_.clear();
+        Type(keys);
+        return LaunchesBeforeSentinel();
+    }
+    std::vector<ShortcutPosition> LaunchesBeforeSentinel()
+    {
+        Type(QStringLiteral("ctrl+alt+l"));
+        const ShortcutPosition sentinel{2, 3};
+        const bool arrived = QTest::qWaitFor(
+            [&] { return !launched_.empty() && launched_.back() == sentinel; }, 5000);
+        EXPECT_TRUE(arrived) << "the sentinel hot key did not fire";
+        std::vector<ShortcutPosition> caused = launched_;
+        if (arrived)
+            caused.pop_back();
+        return caused;
+    }
+
+    std::unique_ptr<platform::HotKeyPlatform> system_ = platform::CreateNativeHotKeyPlatform();
+    Peer peer_;
+    IniDocument base_;
+    TAHMHotKeyHolder hkhHotKeys_{system_.get(), nullptr};
+    HotKeyHolderItems items_{hkhHotKeys_};
+    std::vector<ShortcutPosition> launched_;
+    ShortcutHotKeys keys_{base_, items_,
+                          [this](OrvNumber group, OrvNumber shortcut) {
+                              launched_.push_back({group, shortcut});
+                          },
+                          [] {}};
+};
+
+struct LockCase {
+    const char* name;
+    QStringList locks;  // toggled on before the press, off after
+};
+
+void PrintTo(const LockCase& lockCase, std::ostream* out)
+{
+    *out << lockCase.name;
+}
+
+class X11LockStateTest : public X11HotKeysTest, public ::testing::WithParamInterface<LockCase> {};
+
+TEST_P(X11LockStateTest, HotKeyFiresWhileAnotherWindowHasTheFocus)
+{
+    SetHotKey(1, 2, kCtrlAltK);
+    keys_.RegisterShortcutHotKeys();
+    for (const QString& lock : GetParam().locks)
+        Type(lock);
+    const auto launches = LaunchesOf(QStringLiteral("ctrl+alt+k"));
+    for (const QString& lock : GetParam().locks)
+        Type(lock);
+    EXPECT_EQ(launches, (std::vector<ShortcutPosition>{{1, 2}}));
+    EXPECT_FALSE(peer_.Lines().contains(QStringLiteral("key Ctrl+Alt+K")))
+        << "the focused window must not see a grabbed combination";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, X11LockStateTest,
+    ::testing::Values(LockCase{"None", {}}, LockCase{"NumLock", {QStringLiteral("Num_Lock")}},
+                      LockCase{"CapsLock", {QStringLiteral("Caps_Lock")}},
+                      LockCase{"Both", {QStringLiteral("Num_Lock"), QStringLiteral("Caps_Lock")}}),
+    [](const ::testing::TestParamInfo<LockCase>& lockCase) { return std::string(lockCase.param.name); });
+
+TEST_F(X11HotKeysTest, HotKeySetToZeroNoLongerFires)
+{
+    SetHotKey(1, 1, kCtrlAltK);
+    keys_.RegisterShortcutHotKeys();
+    ASSERT_EQ(LaunchesOf(QStringLiteral("ctrl+alt+k")), (std::vector<ShortcutPosition>{{1, 1}}));
+
+    SetHotKey(1, 1, 0);
+    keys_.RegisterShortcutHotKeys();
+    EXPECT_TRUE(LaunchesOf(QStringLiteral("ctrl+alt+k")).empty());
+    EXPECT_TRUE(peer_.WaitForLine(QStringLiteral("key Ctrl+Alt+K")))
+        << "released: the key reaches the focused window again";
+}
+
+TEST_F(X11HotKeysTest, ChangedHotKeyReleasesTheOldOne)
+{
+    SetHotKey(1, 1, kCtrlAltK);
+    keys_.RegisterShortcutHotKeys();
+    TAHMHotKey* item = hkhHotKeys_.GlobalKeys().Item(0);
+    ASSERT_EQ(item->GlobalKey(), kCtrlAltK);
+    item->OnKeyDown = [this](TAHMHotKey& pressed, unsigned, Qt::KeyboardModifiers) {
+        launched_.push_back({9, OrvNumber(pressed.GlobalKey() & 0xFF)});
+    };
+    item->SetGlobalKey(kCtrlAltJ);
+    EXPECT_EQ(LaunchesOf(QStringLiteral("ctrl+alt+k ctrl+alt+j")),
+              (std::vector<ShortcutPosition>{{9, 'J'}}));
+}
+
+TEST_F(X11HotKeysTest, TwoShortcutsWithOneCombinationBothLaunch)
+{
+    SetHotKey(2, 1, kCtrlAltK);
+    SetHotKey(1, 3, kCtrlAltK);
+    keys_.RegisterShortcutHotKeys();
+    EXPECT_EQ(LaunchesOf(QStringLiteral("ctrl+alt+k")),
+              (std::vector<ShortcutPosition>{{1, 3}, {2, 1}}));
+}
+
+TEST_F(X11HotKeysTest, HoldingTheKeysLaunchesOnce)
+{
+    SetHotKey(1, 1, kCtrlAltK);
+    keys_.RegisterShortcutHotKeys();
+    launched_.clear();
+    // Long enough for the server's key repeat to start.
+    ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                {QStringLiteral("keydown"), QStringLiteral("ctrl+alt+k"),
+                                 QStringLiteral("sleep"), QStringLiteral("1.5"),
+                                 QStringLiteral("keyup"), QStringLiteral("ctrl+alt+k")}),
+              0);
+    EXPECT_EQ(LaunchesBeforeSentinel(), (std::vector<ShortcutPosition>{{1, 1}}));
+}
+
+TEST(X11Taken, CombinationHeldByAnotherClientIsRefusedWithoutEffect)
+{
+    Peer holder(kCtrlAltJ);
+    ASSERT_TRUE(holder.Ready());
+    ASSERT_TRUE(holder.Granted());
+
+    auto system = platform::CreateNativeHotKeyPlatform();
+    TAHMHotKeyHolder hkhHotKeys(system.get(), nullptr);
+    int fired = 0;
+    TAHMHotKey* taken = hkhHotKeys.GlobalKeys().Add();
+    taken->OnKeyDown = [&](TAHMHotKey&, unsigned, Qt::KeyboardModifiers) { ++fired; };
+    taken->SetGlobalKey(kCtrlAltJ);
+    EXPECT_FALSE(taken->Registered());
+    TAHMHotKey* available = hkhHotKeys.GlobalKeys().Add();
+    available->OnKeyDown = [&](TAHMHotKey&, unsigned, Qt::KeyboardModifiers) { fired += 100; };
+    available->SetGlobalKey(kCtrlAltK);
+    EXPECT_TRUE(available->Registered()) << "a refusal leaves no partial grab behind";
+
+    Type(QStringLiteral("ctrl+alt+j"));
+    EXPECT_TRUE(holder.WaitForLine(QStringLiteral("hotkey"))) << "the other client keeps it";
+    Type(QStringLiteral("ctrl+alt+k"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired >= 100; }, 5000));
+    EXPECT_EQ(fired, 100);
+
+    // Releasing the refused item must not take the other client's grab away.
+    taken->SetGlobalKey(0);
+    holder.Lines();
+    Type(QStringLiteral("ctrl+alt+j"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return holder.Lines().count(QStringLiteral("hotkey")) == 2; }, 5000));
+}
+
+}  // namespace
+}  // namespace orv
