@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <iterator>
 
 namespace orv {
 
@@ -80,14 +82,31 @@ void readAtOnce(const IniAccess& ini, const std::function<void(const IniAccess&)
 
 namespace base {
 
-QString groupSection(int group) { return QStringLiteral("GROUP") + QString::number(group); }
+// Names are built for every single read, thousands per scan of the base:
+// in one allocation.
+QString numbered(QLatin1StringView prefix, int number, QStringView suffix)
+{
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    const auto digitCount = qsizetype(end - digits);
+    QString name(prefix.size() + digitCount + suffix.size(), Qt::Uninitialized);
+    QChar* out = name.data();
+    for (char c : prefix)
+        *out++ = QLatin1Char(c);
+    for (qsizetype i = 0; i < digitCount; ++i)
+        *out++ = QLatin1Char(digits[i]);
+    std::copy(suffix.begin(), suffix.end(), out);
+    return name;
+}
+
+QString groupSection(int group) { return numbered(QLatin1StringView("GROUP"), group, {}); }
 
 QString shortcutKey(int shortcut, const QString& keyWord)
 {
-    return QStringLiteral("SHORTCUT") + QString::number(shortcut) + keyWord;
+    return numbered(QLatin1StringView("SHORTCUT"), shortcut, keyWord);
 }
 
-QString groupCountKey(int group) { return groupSection(group) + QStringLiteral("SHORTCUTS"); }
+QString groupCountKey(int group) { return numbered(QLatin1StringView("GROUP"), group, u"SHORTCUTS"); }
 
 int boundedCount(int count) { return std::clamp(count, -128, 127); }
 

@@ -59,6 +59,18 @@ int parseIniInteger(const QString& text, int defaultValue)
     return int(signedValue);
 }
 
+void IniAccess::exchangeSections(const QString& first, const QString& second)
+{
+    const QList<IniPair> firstPairs = readSectionPairs(first);
+    const QList<IniPair> secondPairs = readSectionPairs(second);
+    eraseSection(first);
+    eraseSection(second);
+    for (const auto& [key, value] : firstPairs)
+        writeString(second, key, value);
+    for (const auto& [key, value] : secondPairs)
+        writeString(first, key, value);
+}
+
 int IniAccess::readInteger(const QString& section, const QString& key, int defaultValue) const
 {
     return parseIniInteger(readString(section, key, QString()), defaultValue);

@@ -33,6 +33,11 @@ public:
     // KEY=value pairs of a section in file order, values as read.
     virtual QList<IniPair> readSectionPairs(const QString& section) const = 0;
 
+    // Erases both sections and writes the pairs of each anew at the end of
+    // the file under the other's name: first's pairs (now named second),
+    // then second's pairs (now named first). Keys do not change.
+    virtual void exchangeSections(const QString& first, const QString& second);
+
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
     void writeInteger(const QString& section, const QString& key, int value);

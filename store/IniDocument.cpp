@@ -2,6 +2,9 @@
 
 #include "store/StoreError.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace orv {
 
 namespace {
@@ -24,37 +27,51 @@ QByteArrayView trimmedView(QByteArrayView text)
 
 bool isBlankLine(QByteArrayView line) { return trimmedView(line).isEmpty(); }
 
-// Names compare without regard to case. ASCII names (all the program's own)
-// are brought to upper case byte by byte; others go through Unicode case
-// folding. A name already in normal form is shared, not copied.
-QByteArray normalizedName(const QByteArray& owner, QByteArrayView name)
+// Names compare without regard to case and to blanks around them. ASCII
+// names (all the program's own) are brought to upper case byte by byte;
+// others go through Unicode case folding.
+void normalizeInto(std::string& out, QByteArrayView name)
 {
     name = trimmedView(name);
-    bool ascii = true;
-    bool upper = true;
+    out.clear();
     for (char c : name) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            ascii = false;
-        else if (c >= 'a' && c <= 'z')
-            upper = false;
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            out = QString::fromUtf8(name).toCaseFolded().toUpper().toStdString();
+            return;
+        }
+        out.push_back(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
     }
-    if (!ascii)
-        return QString::fromUtf8(name).toCaseFolded().toUpper().toUtf8();
-    if (upper) {
-        if (!owner.isNull() && name.size() > 0)
-            return QByteArray::fromRawData(name.data(), name.size());
-        return name.toByteArray();
-    }
-    QByteArray result = name.toByteArray();
-    for (char& c : result)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return result;
 }
 
-QByteArray normalizedName(const QString& name)
+void normalizeInto(std::string& out, QStringView name)
 {
-    return normalizedName(QByteArray(), QByteArrayView(name.toUtf8()));
+    qsizetype begin = 0;
+    qsizetype end = name.size();
+    while (begin < end && name[begin].unicode() < 0x80 && isBlank(char(name[begin].unicode())))
+        ++begin;
+    while (end > begin && name[end - 1].unicode() < 0x80 && isBlank(char(name[end - 1].unicode())))
+        --end;
+    out.clear();
+    for (qsizetype i = begin; i < end; ++i) {
+        const char16_t c = name[i].unicode();
+        if (c >= 0x80) {
+            normalizeInto(out, QByteArrayView(name.toUtf8()));
+            return;
+        }
+        out.push_back(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c));
+    }
+}
+
+QByteArray trimmedUtf8(const QString& name)
+{
+    return trimmedView(QByteArrayView(name.toUtf8())).toByteArray();
+}
+
+std::string normalized(QByteArrayView name)
+{
+    std::string out;
+    normalizeInto(out, name);
+    return out;
 }
 
 void refuseName(const QString& what, const QString& name)
@@ -77,6 +94,119 @@ void checkKeyName(const QString& name)
         refuseName(QStringLiteral("key"), name);
 }
 
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+std::uint32_t hashName(std::string_view name)
+{
+    std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
+    for (char c : name)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+// The hash of a name as written in the file, without building its normal
+// form for the ASCII names that nearly every file holds only.
+std::uint32_t hashRawName(QByteArrayView raw)
+{
+    raw = trimmedView(raw);
+    std::uint64_t hash = 14695981039346656037ull;
+    for (char c : raw) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return hashName(normalized(raw));
+        hash = (hash ^ static_cast<unsigned char>(upperAscii(c))) * 1099511628211ull;
+    }
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+// Whether a name as written in the file has the normal form given.
+bool rawNameIs(QByteArrayView raw, std::string_view name)
+{
+    raw = trimmedView(raw);
+    if (raw.size() == qsizetype(name.size())) {
+        bool ascii = true;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            if (static_cast<unsigned char>(raw[i]) >= 0x80) {
+                ascii = false;
+                break;
+            }
+            if (upperAscii(raw[i]) != name[std::size_t(i)])
+                return false;
+        }
+        if (ascii)
+            return true;
+    }
+    for (char c : raw)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return normalized(raw) == name;
+    return false;
+}
+
+// Keys of one section: an open-addressing table of (hash, line) slots.
+// A lookup touches one slot and the line it names, whose bytes it reads
+// anyway for the value; a base file section holds thousands of keys.
+class KeyTable {
+public:
+    static constexpr std::size_t npos = std::size_t(-1);
+
+    template <typename Matches>
+    std::size_t find(std::uint32_t hash, Matches matches) const
+    {
+        if (slots_.empty())
+            return npos;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = mix(hash) & mask;; at = (at + 1) & mask) {
+            const Slot& slot = slots_[at];
+            if (slot.line == 0)
+                return npos;
+            if (slot.hash == hash && matches(slot.line - 1))
+                return slot.line - 1;
+        }
+    }
+
+    // For a key not yet in the table.
+    void add(std::uint32_t hash, std::size_t line)
+    {
+        if ((count_ + 1) * 2 > slots_.size())
+            grow();
+        place(Slot{hash, std::uint32_t(line + 1)});
+        ++count_;
+    }
+
+    void clear()
+    {
+        slots_.clear();
+        count_ = 0;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t line = 0;  // line index + 1; 0 marks a free slot
+    };
+    static std::size_t mix(std::uint32_t hash) { return std::size_t(hash * 2654435769u); }
+
+    void place(Slot slot)
+    {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t at = mix(slot.hash) & mask;
+        while (slots_[at].line != 0)
+            at = (at + 1) & mask;
+        slots_[at] = slot;
+    }
+
+    void grow()
+    {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(std::max<std::size_t>(16, old.size() * 2), Slot{});
+        for (const Slot& slot : old)
+            if (slot.line != 0)
+                place(slot);
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
+};
+
 }  // namespace
 
 struct IniDocument::Line {
@@ -85,9 +215,28 @@ struct IniDocument::Line {
 };
 
 struct IniDocument::Section {
-    QByteArray name;           // normalised; empty for the lines before the first heading
+    std::string name;          // normalised; empty for the lines before the first heading
     std::vector<Line> lines;   // lines[0] is the heading, except in the leading block
-    QHash<QByteArray, qsizetype> keys;  // normalised key -> its first entry line
+    KeyTable keys;             // each key's first entry line
+
+    static QByteArrayView keyOf(const Line& line) { return QByteArrayView(line.raw).first(line.eq); }
+
+    std::size_t findKey(std::string_view key) const
+    {
+        return keys.find(hashName(key), [&](std::size_t at) { return rawNameIs(keyOf(lines[at]), key); });
+    }
+
+    // Registers the entry at line unless its key is already there.
+    void addKey(std::size_t line)
+    {
+        const QByteArrayView key = keyOf(lines[line]);
+        const std::uint32_t hash = hashRawName(key);
+        const bool known = keys.find(hash, [&](std::size_t at) {
+            return normalized(keyOf(lines[at])) == normalized(key);
+        }) != KeyTable::npos;
+        if (!known)
+            keys.add(hash, line);
+    }
 };
 
 IniDocument::IniDocument()
@@ -140,7 +289,7 @@ std::unique_ptr<IniDocument> IniDocument::parse(QByteArrayView bytes)
             const qsizetype close = content.lastIndexOf(']');
             if (close > 0) {
                 auto heading = std::make_unique<Section>();
-                heading->name = normalizedName(doc->source_, content.sliced(1, close - 1));
+                heading->name = normalized(content.sliced(1, close - 1));
                 heading->lines.push_back(std::move(line));
                 section = heading.get();
                 doc->sections_.push_back(std::move(heading));
@@ -150,12 +299,13 @@ std::unique_ptr<IniDocument> IniDocument::parse(QByteArrayView bytes)
         if (!content.isEmpty() && !content.startsWith(';')) {
             const qsizetype eq = lineText.indexOf('=');
             if (eq >= 0) {
-                QByteArray key = normalizedName(doc->source_, lineText.first(eq));
-                if (!key.isEmpty()) {
+                if (!trimmedView(lineText.first(eq)).isEmpty()) {
                     line.eq = eq;
-                    const qsizetype index = qsizetype(section->lines.size());
-                    if (section != doc->sections_.front().get() && !section->keys.contains(key))
-                        section->keys.insert(std::move(key), index);
+                    if (section != doc->sections_.front().get()) {
+                        section->lines.push_back(std::move(line));
+                        section->addKey(section->lines.size() - 1);
+                        continue;
+                    }
                 }
             }
         }
@@ -187,14 +337,19 @@ void IniDocument::rebuildSectionIndex()
 {
     sectionIndex_.clear();
     for (std::size_t i = 1; i < sections_.size(); ++i)
-        if (!sectionIndex_.contains(sections_[i]->name))
-            sectionIndex_.insert(sections_[i]->name, int(i));
+        sectionIndex_.try_emplace(sections_[i]->name, i);
 }
 
 const IniDocument::Section* IniDocument::findSection(const QString& name) const
 {
-    const auto it = sectionIndex_.constFind(normalizedName(name));
-    return it == sectionIndex_.cend() ? nullptr : sections_[std::size_t(*it)].get();
+    normalizeInto(scratch_, name);
+    const auto it = sectionIndex_.find(std::string_view(scratch_));
+    return it == sectionIndex_.end() ? nullptr : sections_[it->second].get();
+}
+
+IniDocument::Section* IniDocument::findSection(const QString& name)
+{
+    return const_cast<Section*>(std::as_const(*this).findSection(name));
 }
 
 QString IniDocument::decodeValue(QByteArrayView raw)
@@ -230,10 +385,11 @@ QString IniDocument::readString(const QString& section, const QString& key,
     const Section* found = findSection(section);
     if (!found)
         return defaultValue;
-    const auto it = found->keys.constFind(normalizedName(key));
-    if (it == found->keys.cend())
+    normalizeInto(scratch_, key);
+    const std::size_t at = found->findKey(scratch_);
+    if (at == KeyTable::npos)
         return defaultValue;
-    const Line& line = found->lines[std::size_t(*it)];
+    const Line& line = found->lines[at];
     return decodeValue(QByteArrayView(line.raw).sliced(line.eq + 1));
 }
 
@@ -242,23 +398,19 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
     checkSectionName(section);
     checkKeyName(key);
     const QByteArray encoded = encodeValue(value);
-    const QByteArray sectionName = normalizedName(section);
-    const QByteArray keyName = normalizedName(key);
-
-    Section* target = nullptr;
-    if (const auto it = sectionIndex_.constFind(sectionName); it != sectionIndex_.cend()) {
-        target = sections_[std::size_t(*it)].get();
-    } else {
+    Section* target = findSection(section);
+    if (!target) {
         auto added = std::make_unique<Section>();
-        added->name = sectionName;
-        added->lines.push_back(Line{'[' + section.trimmed().toUtf8() + ']', -1});
+        normalizeInto(added->name, section);
+        added->lines.push_back(Line{'[' + trimmedUtf8(section) + ']', -1});
         target = added.get();
-        sectionIndex_.insert(sectionName, int(sections_.size()));
+        sectionIndex_.try_emplace(added->name, sections_.size());
         sections_.push_back(std::move(added));
     }
 
-    if (const auto it = target->keys.constFind(keyName); it != target->keys.cend()) {
-        Line& line = target->lines[std::size_t(*it)];
+    normalizeInto(scratch_, key);
+    if (const std::size_t found = target->findKey(scratch_); found != KeyTable::npos) {
+        Line& line = target->lines[found];
         if (QByteArrayView(line.raw).sliced(line.eq + 1) == QByteArrayView(encoded))
             return;
         line.raw = line.raw.left(line.eq + 1) + encoded;
@@ -271,34 +423,105 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
     std::size_t at = target->lines.size();
     while (at > 1 && isBlankLine(target->lines[at - 1].raw))
         --at;
-    const QByteArray keyText = key.trimmed().toUtf8();
+    const QByteArray keyText = trimmedUtf8(key);
     Line line{keyText + '=' + encoded, keyText.size()};
     target->lines.insert(target->lines.begin() + qsizetype(at), std::move(line));
-    target->keys.insert(keyName, qsizetype(at));
+    target->keys.add(hashName(scratch_), at);
     modified_ = true;
 }
 
 void IniDocument::eraseSection(const QString& section)
 {
-    const auto it = sectionIndex_.constFind(normalizedName(section));
-    if (it == sectionIndex_.cend())
+    normalizeInto(scratch_, section);
+    const auto it = sectionIndex_.find(std::string_view(scratch_));
+    if (it == sectionIndex_.end())
         return;
-    sections_.erase(sections_.begin() + *it);
+    sections_.erase(sections_.begin() + qsizetype(it->second));
     rebuildSectionIndex();
     modified_ = true;
 }
 
+int IniDocument::sectionCount(const QString& name) const
+{
+    normalizeInto(scratch_, name);
+    return int(std::count_if(sections_.begin() + 1, sections_.end(),
+                             [&](const auto& section) { return section->name == scratch_; }));
+}
+
+std::unique_ptr<IniDocument::Section> IniDocument::takeSection(const QString& name)
+{
+    normalizeInto(scratch_, name);
+    const auto it = sectionIndex_.find(std::string_view(scratch_));
+    if (it == sectionIndex_.end())
+        return nullptr;
+    std::unique_ptr<Section> taken = std::move(sections_[it->second]);
+    sections_.erase(sections_.begin() + qsizetype(it->second));
+    rebuildSectionIndex();
+    return taken;
+}
+
+std::unique_ptr<IniDocument::Section> IniDocument::rewrittenAs(const Section& from, const QString& name) const
+{
+    auto section = std::make_unique<Section>();
+    normalizeInto(section->name, name);
+    section->lines.push_back(Line{'[' + trimmedUtf8(name) + ']', -1});
+    for (std::size_t i = 1; i < from.lines.size(); ++i) {
+        const Line& line = from.lines[i];
+        if (line.eq < 0)
+            continue;
+        const QByteArrayView key = trimmedView(Section::keyOf(line));
+        normalizeInto(scratch_, key);
+        if (from.findKey(scratch_) != i)
+            continue;
+        const QByteArrayView value = QByteArrayView(line.raw).sliced(line.eq + 1);
+        if (key.size() == line.eq && encodeValue(decodeValue(value)) == value) {
+            section->lines.push_back(line);  // already as a write would put it
+        } else {
+            const QByteArray keyText = key.toByteArray();
+            section->lines.push_back(Line{keyText + '=' + encodeValue(decodeValue(value)), keyText.size()});
+        }
+        section->keys.add(hashName(scratch_), section->lines.size() - 1);
+    }
+    return section->lines.size() > 1 ? std::move(section) : nullptr;
+}
+
+void IniDocument::exchangeSections(const QString& first, const QString& second)
+{
+    const auto valid = [](const QString& name) {
+        return !name.trimmed().isEmpty() && !name.contains(u'\r') && !name.contains(u'\n');
+    };
+    // The general way where a name is refused or a duplicate section would
+    // come forward once the first is erased.
+    if (!valid(first) || !valid(second) || sectionCount(first) > 1 || sectionCount(second) > 1
+        || normalized(first.toUtf8()) == normalized(second.toUtf8())) {
+        IniAccess::exchangeSections(first, second);
+        return;
+    }
+    const std::unique_ptr<Section> oldFirst = takeSection(first);
+    const std::unique_ptr<Section> oldSecond = takeSection(second);
+    if (!oldFirst && !oldSecond)
+        return;
+    modified_ = true;
+    if (oldFirst)
+        if (auto moved = rewrittenAs(*oldFirst, second))
+            sections_.push_back(std::move(moved));
+    if (oldSecond)
+        if (auto moved = rewrittenAs(*oldSecond, first))
+            sections_.push_back(std::move(moved));
+    rebuildSectionIndex();
+}
+
 void IniDocument::eraseKey(const QString& section, const QString& key)
 {
-    const auto it = sectionIndex_.constFind(normalizedName(section));
-    if (it == sectionIndex_.cend())
+    Section* target = findSection(section);
+    if (!target)
         return;
-    Section& target = *sections_[std::size_t(*it)];
-    const auto found = target.keys.constFind(normalizedName(key));
-    if (found == target.keys.cend())
+    normalizeInto(scratch_, key);
+    const std::size_t found = target->findKey(scratch_);
+    if (found == KeyTable::npos)
         return;
-    target.lines.erase(target.lines.begin() + *found);
-    rebuildKeyIndex(target);
+    target->lines.erase(target->lines.begin() + qsizetype(found));
+    rebuildKeyIndex(*target);
     modified_ = true;
 }
 
@@ -309,10 +532,14 @@ void IniDocument::rebuildKeyIndex(Section& section)
         const Line& line = section.lines[i];
         if (line.eq < 0)
             continue;
-        QByteArray key = normalizedName(QByteArray(), QByteArrayView(line.raw).first(line.eq));
-        if (!section.keys.contains(key))
-            section.keys.insert(std::move(key), qsizetype(i));
+        section.addKey(i);
     }
+}
+
+bool IniDocument::isFirstOf(const Section& section, QByteArrayView key, std::size_t line) const
+{
+    normalizeInto(scratch_, key);
+    return section.findKey(scratch_) == line;
 }
 
 QStringList IniDocument::readSectionKeys(const QString& section) const
@@ -327,7 +554,7 @@ QStringList IniDocument::readSectionKeys(const QString& section) const
         if (line.eq < 0)
             continue;
         const QByteArrayView name = trimmedView(QByteArrayView(line.raw).first(line.eq));
-        if (found->keys.value(normalizedName(QByteArray(), name), -1) == qsizetype(i))
+        if (isFirstOf(*found, name, i))
             keys.append(QString::fromUtf8(name));
     }
     return keys;
@@ -345,7 +572,7 @@ QList<IniPair> IniDocument::readSectionPairs(const QString& section) const
             continue;
         const QByteArrayView raw(line.raw);
         const QByteArrayView name = trimmedView(raw.first(line.eq));
-        if (found->keys.value(normalizedName(QByteArray(), name), -1) == qsizetype(i))
+        if (isFirstOf(*found, name, i))
             pairs.append({QString::fromUtf8(name), decodeValue(raw.sliced(line.eq + 1))});
     }
     return pairs;

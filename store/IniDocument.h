@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-#include <QHash>
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orv {
@@ -39,6 +41,9 @@ public:
     void eraseSection(const QString& section) override;
     // Removes a key; its section's heading stays, also when it was the last.
     void eraseKey(const QString& section, const QString& key);
+    // Moves the entry lines themselves rather than reading and writing each
+    // pair: a base file's group holds thousands.
+    void exchangeSections(const QString& first, const QString& second) override;
     QStringList readSectionKeys(const QString& section) const override;
     QList<IniPair> readSectionPairs(const QString& section) const override;
 
@@ -53,17 +58,39 @@ public:
 private:
     struct Line;
     struct Section;
+    // Normalised names; found by a view, so a lookup allocates nothing. Not
+    // noexcept on purpose: that makes the table keep each name's hash, so a
+    // lookup compares hashes instead of hashing every name in its bucket.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const
+        {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    template <typename Value>
+    using NameMap = std::unordered_map<std::string, Value, NameHash, std::equal_to<>>;
+
     IniDocument(const IniDocument& other);
 
     const Section* findSection(const QString& name) const;
+    Section* findSection(const QString& name);
     static void rebuildKeyIndex(Section& section);
+    std::unique_ptr<Section> takeSection(const QString& name);
+    // The entries of from (first of each key, written as writeString would
+    // write them) under a new heading; nullptr when from has no entries.
+    std::unique_ptr<Section> rewrittenAs(const Section& from, const QString& name) const;
+    int sectionCount(const QString& name) const;
+    // Whether the entry at line is the first of its key (the one that counts).
+    bool isFirstOf(const Section& section, QByteArrayView key, std::size_t line) const;
     void rebuildSectionIndex();
 
     bool bom_ = false;
     bool modified_ = false;
     QByteArray source_;  // the bytes parsed; unchanged lines point into it
     std::vector<std::unique_ptr<Section>> sections_;  // [0]: lines before the first heading
-    QHash<QByteArray, int> sectionIndex_;              // normalised name -> first section
+    NameMap<std::size_t> sectionIndex_;                // normalised name -> first section
+    mutable std::string scratch_;                      // the name being looked up
 };
 
 }  // namespace orv

@@ -170,6 +170,11 @@ void IniFile::eraseSection(const QString& section)
     transact([&](IniAccess& ini) { ini.eraseSection(section); });
 }
 
+void IniFile::exchangeSections(const QString& first, const QString& second)
+{
+    transact([&](IniAccess& ini) { ini.exchangeSections(first, second); });
+}
+
 void IniFile::eraseKey(const QString& section, const QString& key)
 {
     transact([&](IniAccess& ini) { static_cast<IniDocument&>(ini).eraseKey(section, key); });

@@ -27,6 +27,7 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value) override;
     void eraseSection(const QString& section) override;
     void eraseKey(const QString& section, const QString& key);
+    void exchangeSections(const QString& first, const QString& second) override;
     QStringList readSectionKeys(const QString& section) const override;
     QList<IniPair> readSectionPairs(const QString& section) const override;
 

@@ -45,12 +45,8 @@ void deleteShortcut(IniAccess& ini, int group, int shortcut)
 void swapGroups(IniAccess& ini, int group)
 {
     const int next = group + 1;
-    const QString section = base::groupSection(group);
-    const QString nextSection = base::groupSection(next);
-    const QList<IniPair> pairs = ini.readSectionPairs(section);
-    const QList<IniPair> nextPairs = ini.readSectionPairs(nextSection);
-    ini.eraseSection(section);
-    ini.eraseSection(nextSection);
+    // Shortcut keys do not name their group, so they move as they are.
+    ini.exchangeSections(base::groupSection(group), base::groupSection(next));
 
     const QString countKey = base::groupCountKey(group);
     const QString nextCountKey = base::groupCountKey(next);
@@ -58,12 +54,6 @@ void swapGroups(IniAccess& ini, int group)
     const int nextCount = ini.readInteger(kGroupsSection, nextCountKey, 0);
     ini.writeInteger(kGroupsSection, countKey, nextCount);
     ini.writeInteger(kGroupsSection, nextCountKey, count);
-
-    // Shortcut keys do not name their group, so they move as they are.
-    for (const auto& [key, value] : pairs)
-        ini.writeString(nextSection, key, value);
-    for (const auto& [key, value] : nextPairs)
-        ini.writeString(section, key, value);
 }
 
 }  // namespace

@@ -186,3 +186,41 @@ TEST(IniDocument, ListsSectionsInFileOrderFirstDuplicateOnly)
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+// Exchanging sections moves lines instead of reading and writing each pair:
+// the file must come out as the pair by pair way writes it.
+TEST(IniDocument, ExchangeSectionsWritesWhatPairByPairWould)
+{
+    static const char raw[] = "; head\r\n[GROUPS]\r\nGROUPSVALUE=2\r\n[GROUP1]\r\nGROUPNAME=one\r\n"
+                              "; comment\r\n\r\n  KEY A  =  spaced  \r\nq=\"quoted\"\r\ndup=1\r\nDUP=2\r\n"
+                              "bad=\xFF\xFE\r\nru=Привет\r\ncr=a\rb\r\nnoequals\r\n"
+                              "[OTHER]\r\nx=1\r\n[group2]\r\nGROUPNAME=two\r\nempty=\r\n";
+    const QByteArray longLine = "[GROUP2B]\r\nlong=" + QByteArray(3000, 'z') + "\r\n";
+    const QByteArray file = QByteArray(raw, sizeof raw - 1) + longLine;
+    for (const auto& [first, second] : {std::pair{"GROUP1", "GROUP2"}, {"Group2", "Group1"},
+                                        {"GROUP1", "GROUP9"}, {"GROUP9", "GROUP2B"}, {"OTHER", "OTHER"}}) {
+        auto fast = IniDocument::parse(file);
+        auto general = IniDocument::parse(file);
+        fast->exchangeSections(first, second);
+        general->IniAccess::exchangeSections(first, second);
+        EXPECT_EQ(fast->serialize(), general->serialize()) << first << " " << second;
+        EXPECT_EQ(fast->modified(), general->modified());
+        EXPECT_EQ(fast->readSectionPairs(second), IniDocument::parse(general->serialize())->readSectionPairs(second));
+    }
+}
+
+TEST(IniDocument, ExchangeSectionsWithADuplicateSection)
+{
+    const char* file = "[A]\r\nk=1\r\n[B]\r\nj=2\r\n[a]\r\nk=3\r\nm=4\r\n";
+    auto fast = IniDocument::parse(QByteArrayView(file));
+    auto general = IniDocument::parse(QByteArrayView(file));
+    fast->exchangeSections("A", "B");
+    general->IniAccess::exchangeSections("A", "B");
+    EXPECT_EQ(fast->serialize(), general->serialize());
+}
+
+}  // namespace
+}  // namespace orv
