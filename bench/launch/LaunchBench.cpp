@@ -1,5 +1,8 @@
 // LaunchShortcut of a "FILE" shortcut, from the call until the started
-// program runs (it writes to a named pipe as its first act).
+// program runs (it writes to a named pipe as its first act). Argument 0: the
+// program folder in the temporary folder, on disk like a real installation;
+// 1: in /dev/shm, where the store's flush to disk of the raised count costs
+// nothing, which leaves the engine's own work and the start.
 #include "launch/AppActions.h"
 #include "launch/LaunchEngine.h"
 #include "platform/x11/NativeLaunchPlatform.h"
@@ -8,6 +11,7 @@
 #include "store/FileLocations.h"
 #include "store/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -22,7 +26,12 @@ namespace {
 
 void BM_LaunchFileShortcut(benchmark::State& state)
 {
-    QTemporaryDir dir;
+    QTemporaryDir dir(state.range(0) == 0 ? QDir::tempPath() + "/orv-launch-bench-XXXXXX"
+                                           : QStringLiteral("/dev/shm/orv-launch-bench-XXXXXX"));
+    if (!dir.isValid()) {
+        state.SkipWithError("no folder");
+        return;
+    }
     const orv::FileLocations files{dir.path(), "bench"};
     orv::IniFile base(files.base());
     const orv::TAHMControlStore preferences(files.preferences());
@@ -42,9 +51,17 @@ void BM_LaunchFileShortcut(benchmark::State& state)
         // Open before the launch so the child's open does not wait for us.
         const int pipe = ::open(QFile::encodeName(pipePath).constData(), O_RDONLY | O_NONBLOCK);
         engine.LaunchShortcut(1, 1);
+        // The previous program may still hold the pipe while this one
+        // starts: its going away alone (a hang-up, no data) is no answer.
         pollfd ready{pipe, POLLIN, 0};
         char byte = 0;
-        if (::poll(&ready, 1, 5000) != 1 || ::read(pipe, &byte, 1) != 1) {
+        bool started = false;
+        for (int spins = 0; spins < 1000000 && !started; ++spins) {
+            if (::poll(&ready, 1, 5000) != 1)
+                break;
+            started = (ready.revents & POLLIN) && ::read(pipe, &byte, 1) == 1;
+        }
+        if (!started) {
             ::close(pipe);
             state.SkipWithError("the program did not start");
             return;
@@ -52,6 +69,6 @@ void BM_LaunchFileShortcut(benchmark::State& state)
         ::close(pipe);
     }
 }
-BENCHMARK(BM_LaunchFileShortcut)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LaunchFileShortcut)->ArgName("ramFolder")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -1,9 +1,18 @@
 #include "platform/x11/LaunchDetached.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QSocketNotifier>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace orv::platform {
 
@@ -18,26 +27,87 @@ QProcessEnvironment LaunchEnvironment()
     return environment;
 }
 
-bool StartDetached(const QString& program, const QStringList& arguments,
-                   const QString& directory)
+namespace {
+
+// Null-terminated C strings that live as long as this object.
+class CStrings {
+public:
+    explicit CStrings(const QStringList& strings)
+    {
+        for (const QString& s : strings)
+            storage_.push_back(QFile::encodeName(s));
+        for (QByteArray& s : storage_)
+            pointers_.push_back(s.data());
+        pointers_.push_back(nullptr);
+    }
+    char* const* data() { return pointers_.data(); }
+
+private:
+    std::vector<QByteArray> storage_;
+    std::vector<char*> pointers_;
+};
+
+}  // namespace
+
+DetachedStarter::~DetachedStarter() { ReapFinished(); }
+
+bool DetachedStarter::Start(const QString& program, const QStringList& arguments,
+                            const QString& directory)
 {
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setProcessEnvironment(LaunchEnvironment());
-    process.setWorkingDirectory(!directory.isEmpty() && QFileInfo(directory).isDir()
-                                    ? directory
-                                    : QDir::homePath());
-    // Qt starts a detached process in a session of its own, reaped by init.
-    return process.startDetached();
+    ReapFinished();
+    const QString folder =
+        !directory.isEmpty() && QFileInfo(directory).isDir() ? directory : QDir::homePath();
+    CStrings argv(QStringList{program} + arguments);
+    CStrings envp(LaunchEnvironment().toStringList());
+    const QByteArray workingFolder = QFile::encodeName(folder);
+
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.constData());
+
+    pid_t child = 0;
+    // A name without a slash is looked for on the PATH.
+    const int failed = posix_spawnp(&child, argv.data()[0], &actions, &attributes, argv.data(),
+                                    envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (failed)
+        return false;
+    WatchExit(child);
+    return true;
 }
 
-bool OpenWithDesktop(const QString& target)
+void DetachedStarter::WatchExit(pid_t child)
 {
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty())
-        return false;
-    return StartDetached(opener, {target}, {});
+    const auto* app = QCoreApplication::instance();
+    const int exitWatch = app && app->thread() == QThread::currentThread()
+                              ? int(::syscall(SYS_pidfd_open, child, 0))
+                              : -1;
+    if (exitWatch < 0) {
+        unwatched_.push_back(child);
+        return;
+    }
+    auto* notifier = new QSocketNotifier(exitWatch, QSocketNotifier::Read, this);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, child, exitWatch] {
+        ::waitpid(child, nullptr, WNOHANG);
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        ::close(exitWatch);
+    });
+}
+
+void DetachedStarter::ReapFinished()
+{
+    std::erase_if(unwatched_, [](pid_t child) { return ::waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
 }  // namespace orv::platform

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QObject>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <sys/types.h>
+
+#include <vector>
 
 namespace orv::platform {
 
@@ -10,14 +15,28 @@ namespace orv::platform {
 // for the bar alone (its session-manager start id, a forced Qt platform).
 QProcessEnvironment LaunchEnvironment();
 
-// Starts program with arguments, never through a shell, fully detached (own
-// session, not our child, our private environment left out) in directory,
-// or in the home folder when directory is empty or does not exist. False
-// when it could not be started.
-bool StartDetached(const QString& program, const QStringList& arguments,
-                   const QString& directory);
+// Starts programs the way a launcher should: directly with an argument list,
+// never through a shell, in a session of their own (a signal to the bar's
+// terminal or process group does not reach them), with default signal
+// handling, in the given working folder (the home folder when it is empty or
+// missing) and without the bar's private environment. Uses posix_spawn,
+// which costs a fraction of a fork of the bar. The started programs stay our
+// children only until they end: each is reaped as soon as it exits while an
+// event loop runs, otherwise at the next start.
+class DetachedStarter final : public QObject {
+public:
+    DetachedStarter() = default;
+    ~DetachedStarter() override;
 
-// Opens a document, folder or address with the desktop's opener.
-bool OpenWithDesktop(const QString& target);
+    // False when the program could not be started (not found, not
+    // executable).
+    bool Start(const QString& program, const QStringList& arguments, const QString& directory);
+
+private:
+    void ReapFinished();
+    void WatchExit(pid_t child);
+
+    std::vector<pid_t> unwatched_;
+};
 
 }  // namespace orv::platform

@@ -143,7 +143,7 @@ void ShellLauncher::ShellExecute(OwnerWindow owner, const QString& verb, const Q
     Q_UNUSED(show);
     const ShellCommand command = ResolveShellCommand(verb, file, parameters, directory);
     if (!command.program.isEmpty())
-        StartDetached(command.program, command.arguments, command.directory);
+        starter_.Start(command.program, command.arguments, command.directory);
 }
 
 void ShellLauncher::OpenApplet(Applet applet)
@@ -151,7 +151,7 @@ void ShellLauncher::OpenApplet(Applet applet)
     for (QStringList candidate : AppletCandidates(applet)) {
         const QString program = QStandardPaths::findExecutable(candidate.takeFirst());
         if (!program.isEmpty()) {
-            StartDetached(program, candidate, {});
+            starter_.Start(program, candidate, {});
             return;
         }
     }
@@ -176,13 +176,13 @@ void ShellLauncher::StartScreenSaver()
     }
     const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-screensaver"));
     if (!xdg.isEmpty()) {
-        StartDetached(xdg, {QStringLiteral("activate")}, {});
+        starter_.Start(xdg, {QStringLiteral("activate")}, {});
         return;
     }
     // The X server's own blanking, present wherever X is.
     const QString xset = QStandardPaths::findExecutable(QStringLiteral("xset"));
     if (!xset.isEmpty())
-        StartDetached(xset, {QStringLiteral("s"), QStringLiteral("activate")}, {});
+        starter_.Start(xset, {QStringLiteral("s"), QStringLiteral("activate")}, {});
 }
 
 QString ShellLauncher::ShellFolder(const QString& valueName) const

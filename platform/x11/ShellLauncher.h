@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/LaunchShell.h"
+#include "platform/x11/LaunchDetached.h"
 
 #include <QStringList>
 
@@ -34,6 +35,9 @@ public:
     void OpenApplet(Applet applet) override;
     void StartScreenSaver() override;
     QString ShellFolder(const QString& valueName) const override;
+
+private:
+    DetachedStarter starter_;
 };
 
 }  // namespace orv::platform

@@ -76,15 +76,23 @@ KeySym KeySymOf(char32_t character)
     return 0x01000000 | character;
 }
 
-bool CapsLockOn(Display* display)
-{
-    XkbStateRec state;
-    return XkbGetState(display, XkbUseCoreKbd, &state) == Success && (state.locked_mods & LockMask);
-}
+constexpr int kRestoreDelayMs = 1000;
 
 }  // namespace
 
-TextSendXTest::~TextSendXTest() { RestoreBorrowedKey(); }
+TextSendXTest::TextSendXTest()
+{
+    restoreTimer_.setSingleShot(true);
+    restoreTimer_.setInterval(kRestoreDelayMs);
+    QObject::connect(&restoreTimer_, &QTimer::timeout, [this] { RestoreLentKeys(); });
+}
+
+TextSendXTest::~TextSendXTest()
+{
+    RestoreLentKeys();
+    if (keymap_)
+        XkbFreeKeyboard(keymap_, 0, True);
+}
 
 WindowHandle TextSendXTest::GetForegroundWindow()
 {
@@ -118,7 +126,9 @@ bool TextSendXTest::AttachThreadInput(InputThreadId own, InputThreadId other, bo
     if (!display)
         return false;
     if (!attach) {
-        RestoreBorrowedKey();
+        if (keymap_)
+            XkbFreeKeyboard(keymap_, 0, True);
+        keymap_ = nullptr;
         XSync(display, False);
         return true;
     }
@@ -134,11 +144,20 @@ bool TextSendXTest::AttachThreadInput(InputThreadId own, InputThreadId other, bo
         XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y,
                       &mask);
         if (!(mask & kHeldModifiers))
-            return true;
+            break;
         if (waited.elapsed() > kModifierWaitMs)
             return false;
         QThread::msleep(20);
     }
+    // Read afresh: the user may have switched layouts since the last send.
+    if (keymap_)
+        XkbFreeKeyboard(keymap_, 0, True);
+    keymap_ = XkbGetMap(display, XkbKeySymsMask | XkbKeyTypesMask, XkbUseCoreKbd);
+    XkbStateRec state{};
+    XkbGetState(display, XkbUseCoreKbd, &state);
+    group_ = state.group;
+    capsLock_ = state.locked_mods & LockMask;
+    return keymap_ != nullptr;
 }
 
 WindowHandle TextSendXTest::GetFocus()
@@ -155,36 +174,46 @@ WindowHandle TextSendXTest::GetFocus()
 quint32 TextSendXTest::OemKeyScan(char32_t character)
 {
     Display* display = LaunchX11Display();
-    if (!display)
+    if (!display || !keymap_)
         return kKeyScanNoKey;
-    // The key borrowed for the previous character has been typed by now.
-    RestoreBorrowedKey();
     const KeySym wanted = KeySymOf(character);
-    XkbStateRec state{};
-    XkbGetState(display, XkbUseCoreKbd, &state);
-    int minKeycode = 0, maxKeycode = 0;
-    XDisplayKeycodes(display, &minKeycode, &maxKeycode);
-    for (int keycode = minKeycode; keycode <= maxKeycode; ++keycode) {
-        for (int level = 0; level < 2; ++level) {
-            if (XkbKeycodeToKeysym(display, KeyCode(keycode), state.group, level) != wanted)
+    if (lent_.contains(wanted))
+        return LendKeycode(wanted);
+    for (int keycode = keymap_->min_key_code; keycode <= keymap_->max_key_code; ++keycode) {
+        const int groups = XkbKeyNumGroups(keymap_, keycode);
+        if (groups == 0)
+            continue;
+        const int group = group_ < groups ? group_ : 0;
+        const int width = XkbKeyGroupWidth(keymap_, keycode, group);
+        for (int level = 0; level < 2 && level < width; ++level) {
+            if (XkbKeySymEntry(keymap_, keycode, level, group) != wanted)
                 continue;
             bool shift = level == 1;
             KeySym lower = 0, upper = 0;
             XConvertCase(wanted, &lower, &upper);
-            if (lower != upper && CapsLockOn(display))
+            if (lower != upper && capsLock_)
                 shift = !shift;
             return quint32(keycode) | (shift ? kKeyScanShift : 0);
         }
     }
-    // Not on the keyboard: lend it a keycode that has no symbols.
+    return LendKeycode(wanted);
+}
+
+quint32 TextSendXTest::LendKeycode(unsigned long keysym)
+{
+    Display* display = LaunchX11Display();
+    restoreTimer_.start();
+    if (const auto lent = lent_.constFind(keysym); lent != lent_.cend())
+        return quint32(*lent);
+    const int first = keymap_->min_key_code;
+    const int count = keymap_->max_key_code - first + 1;
     int perKeycode = 0;
-    KeySym* map = XGetKeyboardMapping(display, KeyCode(minKeycode), maxKeycode - minKeycode + 1,
-                                      &perKeycode);
+    KeySym* map = XGetKeyboardMapping(display, KeyCode(first), count, &perKeycode);
     int spare = 0;
-    for (int keycode = maxKeycode; keycode >= minKeycode && map && !spare; --keycode) {
-        bool empty = true;
-        for (int i = 0; i < perKeycode; ++i)
-            empty = empty && map[(keycode - minKeycode) * perKeycode + i] == NoSymbol;
+    for (int keycode = keymap_->max_key_code; keycode >= first && map && !spare; --keycode) {
+        bool empty = !lent_.values().contains(keycode);
+        for (int i = 0; i < perKeycode && empty; ++i)
+            empty = map[(keycode - first) * perKeycode + i] == NoSymbol;
         if (empty)
             spare = keycode;
     }
@@ -192,10 +221,10 @@ quint32 TextSendXTest::OemKeyScan(char32_t character)
         XFree(map);
     if (!spare)
         return kKeyScanNoKey;
-    KeySym symbols[2] = {wanted, wanted};
+    KeySym symbols[2] = {keysym, keysym};
     XChangeKeyboardMapping(display, spare, 2, symbols, 1);
     XSync(display, False);
-    borrowedKeycode_ = spare;
+    lent_.insert(keysym, spare);
     return quint32(spare);
 }
 
@@ -234,20 +263,19 @@ void TextSendXTest::SendMessage(WindowHandle window, quint32 message, quint64 wP
     XSync(display, False);
 }
 
-void TextSendXTest::RestoreBorrowedKey()
+void TextSendXTest::RestoreLentKeys()
 {
-    if (!borrowedKeycode_)
-        return;
+    restoreTimer_.stop();
     Display* display = LaunchX11Display();
     if (display) {
-        // Give the target a moment to read the key with the borrowed symbol
-        // before the symbol goes.
-        QThread::msleep(30);
-        KeySym none[2] = {NoSymbol, NoSymbol};
-        XChangeKeyboardMapping(display, borrowedKeycode_, 2, none, 1);
-        XSync(display, False);
+        for (const int keycode : std::as_const(lent_)) {
+            KeySym none[2] = {NoSymbol, NoSymbol};
+            XChangeKeyboardMapping(display, keycode, 2, none, 1);
+        }
+        if (!lent_.isEmpty())
+            XSync(display, False);
     }
-    borrowedKeycode_ = 0;
+    lent_.clear();
 }
 
 }  // namespace orv::platform

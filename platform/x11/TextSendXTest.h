@@ -2,7 +2,10 @@
 
 #include "platform/LaunchInput.h"
 
-#include <QList>
+#include <QHash>
+#include <QTimer>
+
+struct _XkbDesc;
 
 namespace orv::platform {
 
@@ -12,13 +15,15 @@ namespace orv::platform {
 // Ctrl, Alt and the logo keys, which would turn letters into shortcuts, and
 // is refused when they stay down. A character on a key of the current map
 // takes that key (Shift for the second level; Caps Lock taken into
-// account); any other gets a spare keycode for as long as it is typed.
+// account); any other is lent a keycode that has no symbols. The lent keys
+// are given back a second after the last use, once the target has read its
+// keystrokes with them (it looks the symbols up when it handles the key).
 // Messages: a key down of Shift or Ctrl presses (or, bits 30 and 31 set,
 // releases) that modifier; a key down presses and a key up releases the
 // keycode in bits 16..23; WM_CHAR needs nothing, X derives the character.
 class TextSendXTest final : public InputPlatform {
 public:
-    TextSendXTest() = default;
+    TextSendXTest();
     ~TextSendXTest() override;
 
     WindowHandle GetForegroundWindow() override;
@@ -32,9 +37,14 @@ public:
                      quint64 lParam) override;
 
 private:
-    void RestoreBorrowedKey();
+    quint32 LendKeycode(unsigned long keysym);
+    void RestoreLentKeys();
 
-    int borrowedKeycode_ = 0;  // 0: none borrowed
+    _XkbDesc* keymap_ = nullptr;  // the keyboard map while attached
+    int group_ = 0;
+    bool capsLock_ = false;
+    QHash<unsigned long, int> lent_;  // keysym -> keycode
+    QTimer restoreTimer_;
 };
 
 }  // namespace orv::platform
