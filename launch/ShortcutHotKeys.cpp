@@ -1,8 +1,10 @@
 #include "launch/ShortcutHotKeys.h"
 
 #include "store/IniAccess.h"
+#include "store/IniFile.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
 
 namespace orv {
@@ -18,21 +20,47 @@ int CountOf(int stored)
     return std::min(stored, kMaxGroups);
 }
 
-// Calls visit(group, shortcut, combination) for every shortcut of the base.
-template <typename Visit>
-void ForEachShortcutHotKey(const IniAccess& base, Visit visit)
+// "SHORTCUT<m>HOTKEY" for every m, made once: a scan reads them all.
+const std::array<QString, kMaxShortcuts + 1>& HotKeyKeys()
 {
+    static const std::array<QString, kMaxShortcuts + 1> keys = [] {
+        std::array<QString, kMaxShortcuts + 1> made;
+        for (int s = 1; s <= kMaxShortcuts; ++s)
+            made[std::size_t(s)] = ShortcutKey(OrvNumber(s), kHotKeyWord);
+        return made;
+    }();
+    return keys;
+}
+
+// Calls visit(group, shortcut, combination) for every shortcut of the base
+// that has a hot key (ReadShortcutInteger's reading, with the key names
+// made once).
+template <typename Visit>
+void ScanShortcutHotKeys(const IniAccess& base, Visit visit)
+{
+    const auto& keys = HotKeyKeys();
     const int groups = CountOf(base.readInteger(kGroupsSection, kGroupsValueKey, 1));
     for (int g = 1; g <= groups; ++g) {
         const auto group = OrvNumber(g);
+        const QString section = GroupSection(group);
         const int shortcuts = CountOf(ShortcutCount(base, group, 1));
         for (int s = 1; s <= shortcuts; ++s) {
-            const auto shortcut = OrvNumber(s);
-            const int combination = ReadShortcutInteger(base, group, shortcut, kHotKeyWord, 0);
+            const int combination = base.readInteger(section, keys[std::size_t(s)], 0);
             if (combination != 0)
-                visit(group, shortcut, std::uint16_t(combination));
+                visit(group, OrvNumber(s), std::uint16_t(combination));
         }
     }
+}
+
+// The same on one copy of the file, checked once: a hot-key press reads
+// every shortcut of the base.
+template <typename Visit>
+void ForEachShortcutHotKey(const IniAccess& base, Visit visit)
+{
+    if (const auto* file = dynamic_cast<const IniFile*>(&base))
+        file->view([&](const IniAccess& copy) { ScanShortcutHotKeys(copy, visit); });
+    else
+        ScanShortcutHotKeys(base, visit);
 }
 
 }  // namespace
