@@ -18,13 +18,10 @@ QIcon ThemedIcon(const char* themeName, QStyle::StandardPixmap fallback)
                             QApplication::style()->standardIcon(fallback));
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const ImageList& icons,
-                 int iconIndex = -1, const QKeySequence& key = {})
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {})
 {
     auto* action = new QAction(caption, menu);
     action->setObjectName(QString::fromLatin1(name));
-    if (iconIndex >= 0)
-        action->setIcon(icons.At(iconIndex));
     if (!key.isEmpty())
         action->setShortcut(key);
     menu->addAction(action);
@@ -64,57 +61,64 @@ ImageList MakeMenuIcons()
     return icons;
 }
 
-MainMenu CreateMainMenu(QWidget* owner, const ImageList& ilIcons)
+MainMenu CreateMainMenu(QWidget* owner)
 {
     MainMenu m;
     m.pmMain = new QMenu(owner);
     m.pmMain->setObjectName(QStringLiteral("pmMain"));
-    m.mnuPrefs = AddItem(m.pmMain, "mnuPrefs", QStringLiteral("Preferences..."), ilIcons,
-                         At(MenuIcon::Preferences), kPreferencesKey);
+    m.mnuPrefs = AddItem(m.pmMain, "mnuPrefs", QStringLiteral("Preferences..."), kPreferencesKey);
     m.pmMain->setDefaultAction(m.mnuPrefs);
-    m.mnuReInit = AddItem(m.pmMain, "mnuReInit", QStringLiteral("Re-Initialization"), ilIcons,
-                          At(MenuIcon::ReInit), kReInitKey);
+    m.mnuReInit = AddItem(m.pmMain, "mnuReInit", QStringLiteral("Re-Initialization"), kReInitKey);
     m.mnuS1 = AddSeparator(m.pmMain, "mnuS1");
     auto* info = new QMenu(QStringLiteral("Info"), m.pmMain);
     m.mnuInfo = m.pmMain->addMenu(info);
     m.mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
-    m.mnuTips = AddItem(info, "mnuTips", QStringLiteral("Tips... (russian)"), ilIcons);
+    m.mnuTips = AddItem(info, "mnuTips", QStringLiteral("Tips... (russian)"));
     m.mnuR5 = AddSeparator(info, "mnuR5");
-    m.mnuManual = AddItem(info, "mnuManual", QStringLiteral("Help"), ilIcons, At(MenuIcon::Help),
+    m.mnuManual = AddItem(info, "mnuManual", QStringLiteral("Help"),
                           kHelpKey);
-    m.mnuAbout = AddItem(info, "mnuAbout", QStringLiteral("About..."), ilIcons, At(MenuIcon::About));
-    m.mnuExit = AddItem(m.pmMain, "mnuExit", QStringLiteral("Exit"), ilIcons, At(MenuIcon::Exit),
+    m.mnuAbout = AddItem(info, "mnuAbout", QStringLiteral("About..."));
+    m.mnuExit = AddItem(m.pmMain, "mnuExit", QStringLiteral("Exit"),
                         kExitKey);
     return m;
 }
 
-ShortcutButtonMenu CreateShortcutButtonMenu(QWidget* owner, const ImageList& ilIcons)
+ShortcutButtonMenu CreateShortcutButtonMenu(QWidget* owner)
 {
     ShortcutButtonMenu m;
     m.pmShortcut = new QMenu(owner);
     m.pmShortcut->setObjectName(QStringLiteral("pmShortcut"));
     SetMenuTag(m.pmShortcut, 0);
-    m.mnuES = AddItem(m.pmShortcut, "mnuES", QStringLiteral("Edit Shortcut"), ilIcons,
-                      At(MenuIcon::EditShortcut));
+    m.mnuES = AddItem(m.pmShortcut, "mnuES", QStringLiteral("Edit Shortcut"));
     m.pmShortcut->setDefaultAction(m.mnuES);
-    m.mnuRS = AddItem(m.pmShortcut, "mnuRS", QStringLiteral("Remove Shortcut"), ilIcons,
-                      At(MenuIcon::RemoveShortcut));
+    m.mnuRS = AddItem(m.pmShortcut, "mnuRS", QStringLiteral("Remove Shortcut"));
     m.mnuR2_2 = AddSeparator(m.pmShortcut, "mnuR2_2");
-    m.mnuPrefs2 = AddItem(m.pmShortcut, "mnuPrefs2", QStringLiteral("Preferences..."), ilIcons,
-                          At(MenuIcon::Preferences), kPreferencesKey);
-    m.mnuRe2 = AddItem(m.pmShortcut, "mnuRe2", QStringLiteral("Re-Initialization"), ilIcons,
-                       At(MenuIcon::ReInit), kReInitKey);
+    m.mnuPrefs2 = AddItem(m.pmShortcut, "mnuPrefs2", QStringLiteral("Preferences..."), kPreferencesKey);
+    m.mnuRe2 = AddItem(m.pmShortcut, "mnuRe2", QStringLiteral("Re-Initialization"), kReInitKey);
     m.mnuR2 = AddSeparator(m.pmShortcut, "mnuR2");
     auto* info = new QMenu(QStringLiteral("Info"), m.pmShortcut);
     m.Info1 = m.pmShortcut->addMenu(info);
     m.Info1->setObjectName(QStringLiteral("Info1"));
-    m.ips1 = AddItem(info, "ips1", QStringLiteral("Tips... (russian)"), ilIcons);
+    m.ips1 = AddItem(info, "ips1", QStringLiteral("Tips... (russian)"));
     m.N1 = AddSeparator(info, "N1");
-    m.Help1 = AddItem(info, "Help1", QStringLiteral("Help"), ilIcons, At(MenuIcon::Help), kHelpKey);
-    m.About1 = AddItem(info, "About1", QStringLiteral("About..."), ilIcons, At(MenuIcon::About));
-    m.mnuExit2 = AddItem(m.pmShortcut, "mnuExit2", QStringLiteral("Exit"), ilIcons,
-                         At(MenuIcon::Exit), kExitKey);
+    m.Help1 = AddItem(info, "Help1", QStringLiteral("Help"), kHelpKey);
+    m.About1 = AddItem(info, "About1", QStringLiteral("About..."));
+    m.mnuExit2 = AddItem(m.pmShortcut, "mnuExit2", QStringLiteral("Exit"), kExitKey);
     return m;
+}
+
+void SetMenuIcons(const MainMenu& main, const ShortcutButtonMenu& shortcut, const ImageList& ilIcons)
+{
+    const std::pair<QAction*, MenuIcon> items[] = {
+        {main.mnuPrefs, MenuIcon::Preferences},      {main.mnuReInit, MenuIcon::ReInit},
+        {main.mnuManual, MenuIcon::Help},            {main.mnuAbout, MenuIcon::About},
+        {main.mnuExit, MenuIcon::Exit},              {shortcut.mnuES, MenuIcon::EditShortcut},
+        {shortcut.mnuRS, MenuIcon::RemoveShortcut},  {shortcut.mnuPrefs2, MenuIcon::Preferences},
+        {shortcut.mnuRe2, MenuIcon::ReInit},         {shortcut.Help1, MenuIcon::Help},
+        {shortcut.About1, MenuIcon::About},          {shortcut.mnuExit2, MenuIcon::Exit},
+    };
+    for (const auto& [item, icon] : items)
+        item->setIcon(ilIcons.At(At(icon)));
 }
 
 int MenuTag(const QMenu* menu) { return menu->property(kTagProperty).toInt(); }

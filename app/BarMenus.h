@@ -48,8 +48,12 @@ struct ShortcutButtonMenu {
 };
 
 // Both menus are children of owner. Every action is named after its item.
-MainMenu CreateMainMenu(QWidget* owner, const ImageList& ilIcons);
-ShortcutButtonMenu CreateShortcutButtonMenu(QWidget* owner, const ImageList& ilIcons);
+MainMenu CreateMainMenu(QWidget* owner);
+ShortcutButtonMenu CreateShortcutButtonMenu(QWidget* owner);
+// Gives the items their pictures from ilIcons. Looking pictures up in the
+// icon theme takes a while, so the bar does it when a menu first opens
+// rather than while it starts.
+void SetMenuIcons(const MainMenu& main, const ShortcutButtonMenu& shortcut, const ImageList& ilIcons);
 
 // The Tag of pmShortcut.
 int MenuTag(const QMenu* menu);

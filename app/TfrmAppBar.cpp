@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QMenu>
 
@@ -86,12 +87,13 @@ void TfrmAppBar::CreateControls()
     tbInfoBlock->setObjectName(QStringLiteral("tbInfoBlock"));
     tbScroll->TrailingLayout()->addWidget(tbInfoBlock);
 
-    ilIcons = MakeMenuIcons();
     pmShrts = new QMenu(this);
     pmShrts->setObjectName(QStringLiteral("pmShrts"));
     shortcutMenu_ = ShortcutMenu(pmShrts);
-    Main = CreateMainMenu(this, ilIcons);
-    ShortcutButton = CreateShortcutButtonMenu(this, ilIcons);
+    Main = CreateMainMenu(this);
+    ShortcutButton = CreateShortcutButtonMenu(this);
+    for (QMenu* menu : {Main.pmMain, ShortcutButton.pmShortcut})
+        connect(menu, &QMenu::aboutToShow, this, &TfrmAppBar::LoadMenuIcons);
     tbShortCuts->SetButtonMenu(ShortcutButton.pmShortcut);
     // The keys work while the bar has the focus; the twins in pmShortcut
     // only while that menu is open.
@@ -121,9 +123,12 @@ void TfrmAppBar::CreateComponents()
     acAppBar->Docking().MaxWidth = 25;
     connect(acAppBar, &TacAppBar::Docked, this, &TfrmAppBar::acAppBarDocked);
 
-    jtiMain = new TCoolTrayIcon(this);
-    jtiMain->SetPopupMenu(Main.pmMain);
-    connect(jtiMain, &TCoolTrayIcon::MouseDown, this, &TfrmAppBar::jtiMainMouseDown);
+    // The tray icon joins once the bar is up: docking an icon in the tray
+    // costs round trips the start-up need not wait for.
+    QTimer::singleShot(0, this, [this] {
+        trayReady_ = true;
+        ShowTrayIcon(trayIconVisible_);
+    });
 
     const TAHMHotKeyHolder::Messages messages{reportError_, reportError_};
     hkhHotKeys = new TAHMHotKeyHolder(platform_.hotKeys, this);
@@ -154,7 +159,12 @@ void TfrmAppBar::FormCreate()
     shortcutHotKeys_ = std::make_unique<ShortcutHotKeys>(
         *base_, *hotKeyItems_,
         [this](OrvNumber group, OrvNumber shortcut) { LaunchShortcut(group, shortcut); },
-        [this] { jtiMain->PopupAtCursor(pmShrts); });
+        [this] {
+            if (jtiMain)
+                jtiMain->PopupAtCursor(pmShrts);
+            else
+                pmShrts->popup(QCursor::pos());
+        });
     hkhMenu->GlobalKeys().Item(0)->OnKeyDown = [this](TAHMHotKey&, unsigned, Qt::KeyboardModifiers) {
         shortcutHotKeys_->hkhMenuGlobalKeys0KeyDown();
     };
@@ -170,6 +180,14 @@ void TfrmAppBar::SetErrorReporter(ErrorReporter reporter)
 
 OrvNumber TfrmAppBar::PendingGroup() const { return delayed_->PendingGroup; }
 OrvNumber TfrmAppBar::PendingShortcut() const { return delayed_->PendingShortcut; }
+
+void TfrmAppBar::LoadMenuIcons()
+{
+    if (ilIcons.Count() > 0)
+        return;
+    ilIcons = MakeMenuIcons();
+    SetMenuIcons(Main, ShortcutButton, ilIcons);
+}
 
 qreal TfrmAppBar::ImageRatio() const { return devicePixelRatioF(); }
 
@@ -268,7 +286,8 @@ void TfrmAppBar::ToolButton1MouseDown(BarButton* button, Qt::MouseButton)
 
 void TfrmAppBar::jtiMainMouseDown(Qt::MouseButton mouseButton)
 {
-    jtiMain->SetPopupMenu(mouseButton == Qt::LeftButton ? pmShrts : Main.pmMain);
+    if (jtiMain)
+        jtiMain->SetPopupMenu(mouseButton == Qt::LeftButton ? pmShrts : Main.pmMain);
 }
 
 void TfrmAppBar::mnuReInitClick()
@@ -366,7 +385,17 @@ void TfrmAppBar::SetGroupHints(bool show) { tbOrv->SetShowHints(show); }
 
 void TfrmAppBar::SetShortcutHints(bool show) { tbShortCuts->SetShowHints(show); }
 
-void TfrmAppBar::ShowTrayIcon(bool show) { jtiMain->SetIconVisible(show); }
+void TfrmAppBar::ShowTrayIcon(bool show)
+{
+    trayIconVisible_ = show;
+    if (!jtiMain && show && trayReady_) {
+        jtiMain = new TCoolTrayIcon(this);
+        jtiMain->SetPopupMenu(Main.pmMain);
+        connect(jtiMain, &TCoolTrayIcon::MouseDown, this, &TfrmAppBar::jtiMainMouseDown);
+    }
+    if (jtiMain)
+        jtiMain->SetIconVisible(show);
+}
 
 void TfrmAppBar::ShowMainPanel(bool show) { setVisible(show); }
 

@@ -70,6 +70,8 @@ public:
     void mnuPrefsClick();
     void mnuExitClick();
     void tmrAutoHideTimer();
+    // ilIcons and the pictures of pmMain and pmShortcut, made once.
+    void LoadMenuIcons();
     void acAppBarDocked(TacAppBarPlacement placement);
 
     // Carries out a shortcut now (nothing when this session cannot launch).
@@ -94,7 +96,7 @@ public:
     ShortcutButtonMenu ShortcutButton;
     QTimer tmrAutoHide;
     TacAppBar* acAppBar = nullptr;
-    TCoolTrayIcon* jtiMain = nullptr;
+    TCoolTrayIcon* jtiMain = nullptr;  // from the first turn of the event loop on
     TAHMHotKeyHolder* hkhHotKeys = nullptr;
     TAHMHotKeyHolder* hkhMenu = nullptr;
     DelayedLaunch& Delayed() const { return *delayed_; }
@@ -154,6 +156,8 @@ private:
     std::unique_ptr<ShortcutHotKeys> shortcutHotKeys_;
     ShortcutMenu shortcutMenu_{nullptr};
     bool bottomAlign_ = false;
+    bool trayIconVisible_ = true;
+    bool trayReady_ = false;
 };
 
 }  // namespace orv

@@ -10,6 +10,7 @@
 #include "app/ScrollStrip.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace orv::test {
 namespace {
@@ -151,10 +152,11 @@ TEST_F(BarPreferencesTest, BarTakesOpacityHintsTrayAndEdge)
     WriteBase("[GROUPS]\nGROUPSVALUE=1\n[GROUP1]\nGROUPNAME=G\n");
     WritePreferences("AB=128\nHints=0\nTrayIcon=0\nBottomAlign=1\nShowG_S=0\nAOT=0\n");
     TfrmAppBar& bar = BuiltBar();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar.jtiMain, nullptr) << "a hidden tray icon is not even made";
     EXPECT_NEAR(bar.windowOpacity(), 128 / 255.0, 0.01);
     EXPECT_EQ(bar.tbOrv->Buttons().at(0)->toolTip(), QString());
     EXPECT_EQ(bar.tbOrv->Buttons().at(0)->Hint(), "G");
-    EXPECT_FALSE(bar.jtiMain->IconVisible());
     EXPECT_TRUE(bar.BottomAligned());
     EXPECT_EQ(bar.acAppBar->Placement(), bpBottom);
     EXPECT_FALSE(bar.acAppBar->AlwaysOnTop());

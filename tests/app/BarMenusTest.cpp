@@ -3,6 +3,7 @@
 #include "shell/TCoolTrayIcon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QSignalSpy>
 
@@ -64,6 +65,11 @@ TEST_F(BarMenusTest, MainMenuHasItsItemsCaptionsAndKeys)
     EXPECT_EQ(bar.Main.mnuManual->text(), "Help");
     EXPECT_EQ(bar.Main.mnuManual->shortcut(), QKeySequence("F1"));
     EXPECT_EQ(bar.Main.mnuAbout->text(), "About...");
+
+    emit bar.Main.pmMain->aboutToShow();
+    EXPECT_EQ(bar.ilIcons.Count(), 8);
+    EXPECT_EQ(bar.Main.mnuExit->icon().cacheKey(), bar.ilIcons.At(3).cacheKey());
+    EXPECT_EQ(bar.ShortcutButton.mnuRS->icon().cacheKey(), bar.ilIcons.At(6).cacheKey());
 }
 
 TEST_F(BarMenusTest, ShortcutMenuHasItsItemsCaptionsAndKeys)
@@ -142,6 +148,8 @@ TEST_F(BarMenusTest, RebuildReplacesTheShortcutsMenu)
 TEST_F(BarMenusTest, TrayPressChoosesTheMenu)
 {
     TfrmAppBar& bar = BuiltBar();
+    QCoreApplication::processEvents();
+    ASSERT_NE(bar.jtiMain, nullptr);
     bar.jtiMainMouseDown(Qt::LeftButton);
     EXPECT_EQ(bar.jtiMain->PopupMenu(), bar.pmShrts);
     bar.jtiMainMouseDown(Qt::RightButton);
