@@ -125,6 +125,22 @@ TEST_F(TrayX11Test, ComesBackWhenTheTrayHostRestarts)
     CloseMenus();
 }
 
+TEST_F(TrayX11Test, AnIconMadeBeforeTheTrayHostStartsIsAddedWhenItDoes)
+{
+    tray.reset();
+    session->StopPanel();
+    tray = std::make_unique<TCoolTrayIcon>();
+    QObject::connect(tray.get(), &TCoolTrayIcon::MouseDown,
+                     [this](Qt::MouseButton) { tray->SetPopupMenu(&main); });
+    test::Spin(300);
+    EXPECT_EQ(tray->IconGeometry().width(), 0);
+    session->StartPanel();
+    EXPECT_TRUE(Embedded());
+    EXPECT_TRUE(Press(3));
+    EXPECT_TRUE(WaitFor([&] { return main.isVisible(); }));
+    CloseMenus();
+}
+
 }  // namespace
 }  // namespace orv
 
