@@ -1,8 +1,10 @@
-// A batch launch of a real base file with the real launch services: the
-// shortcuts start small scripts that leave marker files.
+// A batch launch of a real base file with the real launch services, and
+// through the program itself: the shortcuts start small scripts that leave
+// marker files.
 #include "launch/AppActions.h"
 #include "launch/BatchLaunch.h"
 #include "launch/LaunchEngine.h"
+#include "platform/SystemInfo.h"
 #include "platform/x11/NativeLaunchPlatform.h"
 #include "store/BaseFile.h"
 #include "store/ControlStore.h"
@@ -56,7 +58,7 @@ class BatchEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        files = {program.path(), "tester"};
+        files = {program.path(), platform::PosixSystemInfo().GetUserName()};
         script = program.filePath("marker.sh");
         QFile file(script);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -85,6 +87,43 @@ protected:
         TAHMControlStore(files.preferences()).WriteBool(pref::Logs, true);
     }
 
+    // What the batch of group 3 leaves behind.
+    void ExpectEveryShortcutStarted()
+    {
+        const IniFile base(files.base());
+        const QStringList one = WaitForMarker(marks.filePath("one"));
+        const QStringList two = WaitForMarker(marks.filePath("two"));
+        const QStringList four = WaitForMarker(marks.filePath("four"));
+        ASSERT_EQ(one.size(), 7) << one.join('|').toStdString();
+        ASSERT_EQ(two.size(), 5) << two.join('|').toStdString();
+        ASSERT_EQ(four.size(), 5) << four.join('|').toStdString();
+
+        // Parameters split like a command line, the working folder honoured, and
+        // without one the script's own folder.
+        EXPECT_EQ(one.mid(1, 4), (QStringList{program.filePath("work"), "2", "two words", "plain"}));
+        EXPECT_EQ(two.at(1), program.path());
+        // Its own session, and the bar's start id not passed on.
+        EXPECT_NE(one.at(5).toLongLong(), static_cast<long long>(::getsid(0)));
+        EXPECT_EQ(one.at(6), "unset");
+        // The second shortcut waited its second.
+        EXPECT_GE(two.at(0).toDouble() - one.at(0).toDouble(), 0.95);
+
+        for (int s = 1; s <= 4; ++s)
+            EXPECT_EQ(ReadShortcutInteger(base, 3, OrvNumber(s), "LAUNCHED", 0), 1) << s;
+
+        QFile logFile(files.launchLog());
+        ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(logFile.readAll());
+        const QString rule(59, '=');
+        const QString entry = QRegularExpression::escape(rule + "\r\n") + "Time: [^\r\n]+\r\nDate: [^\r\n]+\r\n\r\n" +
+                        "Group: 3\r\nShortcut: %1\r\nLaunched: %2\r\n" + QRegularExpression::escape(rule + "\r\n") + "\r\n";
+        const QString escapedScript = QRegularExpression::escape(script);
+        auto entryOf = [&](int s, const QString& launched) { return entry.arg(QString::number(s), launched); };
+        const QRegularExpression whole("^" + entryOf(1, escapedScript) + entryOf(2, escapedScript) +
+                                       entryOf(3, "") + entryOf(4, "") + "$");
+        EXPECT_TRUE(whole.match(log).hasMatch()) << log.toStdString();
+    }
+
     QTemporaryDir program, marks;
     FileLocations files;
     QString script;
@@ -106,37 +145,31 @@ TEST_F(BatchEndToEnd, StartsEveryShortcutInOrderAfterItsDelay)
     EXPECT_EQ(RunBatchLaunch("/TWK=3", base, hooks), 1);
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 
-    const QStringList one = WaitForMarker(marks.filePath("one"));
-    const QStringList two = WaitForMarker(marks.filePath("two"));
-    const QStringList four = WaitForMarker(marks.filePath("four"));
-    ASSERT_EQ(one.size(), 7) << one.join('|').toStdString();
-    ASSERT_EQ(two.size(), 5) << two.join('|').toStdString();
-    ASSERT_EQ(four.size(), 5) << four.join('|').toStdString();
+    ExpectEveryShortcutStarted();
+}
 
-    // Parameters split like a command line, the working folder honoured, and
-    // without one the script's own folder.
-    EXPECT_EQ(one.mid(1, 4), (QStringList{program.filePath("work"), "2", "two words", "plain"}));
-    EXPECT_EQ(two.at(1), program.path());
-    // Its own session, and the bar's start id not passed on.
-    EXPECT_NE(one.at(5).toLongLong(), static_cast<long long>(::getsid(0)));
-    EXPECT_EQ(one.at(6), "unset");
-    // The second shortcut waited its second.
-    EXPECT_GE(two.at(0).toDouble() - one.at(0).toDouble(), 0.95);
+TEST_F(BatchEndToEnd, TheProgramRunsTheBatchAndEndsWithCodeOne)
+{
+    // The program keeps its data beside itself: a copy in the test's folder.
+    const QString orvane = program.filePath("orvane");
+    ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ORV_BIN_DIR") + "/orvane", orvane));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");  // a batch needs no display
+    environment.insert("DESKTOP_AUTOSTART_ID", "bar-only");
+    QProcess run;
+    run.setProcessEnvironment(environment);
 
-    for (int s = 1; s <= 4; ++s)
-        EXPECT_EQ(ReadShortcutInteger(base, 3, OrvNumber(s), "LAUNCHED", 0), 1) << s;
+    run.start(orvane, {"/twk=1000"});
+    ASSERT_TRUE(run.waitForFinished(20000));
+    EXPECT_EQ(run.exitCode(), 2);
+    EXPECT_TRUE(run.readAllStandardError().contains("/twk=1000"));
+    EXPECT_FALSE(QFile::exists(files.launchLog()));
 
-    QFile logFile(files.launchLog());
-    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
-    const QString log = QString::fromUtf8(logFile.readAll());
-    const QString rule(59, '=');
-    const QString entry = QRegularExpression::escape(rule + "\r\n") + "Time: [^\r\n]+\r\nDate: [^\r\n]+\r\n\r\n" +
-                    "Group: 3\r\nShortcut: %1\r\nLaunched: %2\r\n" + QRegularExpression::escape(rule + "\r\n") + "\r\n";
-    const QString escapedScript = QRegularExpression::escape(script);
-    auto entryOf = [&](int s, const QString& launched) { return entry.arg(QString::number(s), launched); };
-    const QRegularExpression whole("^" + entryOf(1, escapedScript) + entryOf(2, escapedScript) +
-                                   entryOf(3, "") + entryOf(4, "") + "$");
-    EXPECT_TRUE(whole.match(log).hasMatch()) << log.toStdString();
+    run.start(orvane, {"/twk=3"});
+    ASSERT_TRUE(run.waitForFinished(20000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 1);
+    ExpectEveryShortcutStarted();
 }
 
 }  // namespace
