@@ -58,6 +58,8 @@ TfrmAppBar::TfrmAppBar(const FileLocations& files, const platform::PlatformServi
     setObjectName(QStringLiteral("frmAppBar"));
     setWindowTitle(QStringLiteral("ORV"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // A dock is never the active window; its hints must show all the same.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     CreateControls();
     CreateComponents();
     FormCreate();
