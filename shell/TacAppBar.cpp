@@ -295,6 +295,12 @@ bool TacAppBar::eventFilter(QObject* watched, QEvent* event)
             SetPlacement(placement_);
         }
         break;
+    case QEvent::Show:
+        // Sent before the window is mapped; a window manager forgets the
+        // states of a window it unmapped.
+        if (registered_ && bar_->internalWinId())
+            platform_->SetTopmost(bar_, alwaysOnTop_);
+        break;
     case QEvent::Enter:
         if (hidden_)
             ShowBar();

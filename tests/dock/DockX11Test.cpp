@@ -88,6 +88,10 @@ TEST_F(DockX11Test, TopAndBottomReserveTheirStripAndMaximisedWindowsEndThere)
     EXPECT_TRUE(WaitFor([&] { return !test::TextProperty(id, "_NET_WM_STATE").contains("ABOVE"); }));
     b.bar->SetAlwaysOnTop(true);
     EXPECT_TRUE(WaitFor([&] { return test::TextProperty(id, "_NET_WM_STATE").contains("ABOVE"); }));
+    b.widget.hide();  // the window manager drops the states of a withdrawn window
+    test::Spin(200);
+    b.widget.show();
+    EXPECT_TRUE(WaitFor([&] { return test::TextProperty(id, "_NET_WM_STATE").contains("ABOVE"); }));
     EXPECT_TRUE(WorkAreaBecomes({0, 32, 1280, 738}));
 
     QWidget maximised;
