@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QWidget>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
