@@ -1,13 +1,17 @@
 #include "launch/LaunchText.h"
 
+#include <QRegularExpression>
+
 #include <limits>
 
 namespace orv {
 
 QString UrlAddress(const QString& url)
 {
-    static const QString scheme = QStringLiteral("http://");
-    return url.startsWith(scheme) ? url : scheme + url;
+    // An address that names its own scheme (https://, ftp://...) would not
+    // open behind a second one.
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*://"));
+    return scheme.match(url).hasMatch() ? url : QStringLiteral("http://") + url;
 }
 
 QString MailAddress(const QString& to, const QString& subject, const QString& body,

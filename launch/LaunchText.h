@@ -4,7 +4,8 @@
 
 namespace orv {
 
-// The address a URL shortcut opens: "http://" put in front unless present.
+// The address a URL shortcut opens: "http://" put in front unless the
+// address names a scheme ("http://", "https://", "ftp://"...).
 QString UrlAddress(const QString& url);
 // The "mailto:" address of a mail shortcut, spaces as "%20".
 QString MailAddress(const QString& to, const QString& subject, const QString& body,
