@@ -2,7 +2,6 @@
 
 #include "platform/VirtualKeys.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
 
 namespace orv {
@@ -50,6 +49,10 @@ bool IsModifierKey(int key)
 
 THotKeyEdit::THotKeyEdit(QWidget* parent) : QLineEdit(parent)
 {
+    // Read-only keeps pastes and drops (the X selection's middle click) out;
+    // the keys still arrive here.
+    setReadOnly(true);
+    setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setContextMenuPolicy(Qt::NoContextMenu);
     ShowCombination();
@@ -132,16 +135,6 @@ void THotKeyEdit::focusOutEvent(QFocusEvent* event)
 {
     ShowCombination();
     QLineEdit::focusOutEvent(event);
-}
-
-void THotKeyEdit::contextMenuEvent(QContextMenuEvent* event)
-{
-    event->accept();
-}
-
-void THotKeyEdit::inputMethodEvent(QInputMethodEvent* event)
-{
-    event->ignore();
 }
 
 void THotKeyEdit::ShowCombination()

@@ -38,7 +38,8 @@ X11HotKeyPlatform::X11HotKeyPlatform(xcb_connection_t* connection, std::uint32_t
 
 X11HotKeyPlatform::~X11HotKeyPlatform()
 {
-    if (connection_ == nullptr)
+    // Without the application its X connection is gone, and with it the grabs.
+    if (connection_ == nullptr || QCoreApplication::instance() == nullptr)
         return;
     QCoreApplication::instance()->removeNativeEventFilter(this);
     for (auto& [id, registration] : registrations_)

@@ -1,5 +1,6 @@
 #include "platform/HotKeyPlatform.h"
 #include "platform/recording/RecordingHotKeyPlatform.h"
+#include "platform/x11/NativeHotKeyPlatform.h"
 #include "shell/TAHMHotKeyHolder.h"
 #include "store/StoreError.h"
 
@@ -257,6 +258,30 @@ TEST(LimitedSession, UserIsToldOnceWhenTheFirstHotKeyIsRegistered)
     QTest::qWait(20);
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].contains(QStringLiteral("Wayland")));
+}
+
+TEST(NativeHotKeys, NoneWithoutX11)
+{
+    EXPECT_EQ(platform::CreateNativeHotKeyPlatform(), nullptr);  // offscreen
+}
+
+TEST(NativeHotKeys, WaylandSessionIsRecognised)
+{
+    const QByteArray savedType = qgetenv("XDG_SESSION_TYPE");
+    const QByteArray savedDisplay = qgetenv("WAYLAND_DISPLAY");
+    struct Case {
+        const char* sessionType;
+        const char* waylandDisplay;
+        bool wayland;
+    };
+    for (const Case& c : {Case{"x11", "", false}, Case{"", "", false}, Case{"wayland", "", true},
+                          Case{"Wayland", "", true}, Case{"tty", "wayland-0", true}}) {
+        qputenv("XDG_SESSION_TYPE", c.sessionType);
+        qputenv("WAYLAND_DISPLAY", c.waylandDisplay);
+        EXPECT_EQ(platform::IsWaylandSession(), c.wayland) << c.sessionType << "/" << c.waylandDisplay;
+    }
+    qputenv("XDG_SESSION_TYPE", savedType);
+    qputenv("WAYLAND_DISPLAY", savedDisplay);
 }
 
 }  // namespace

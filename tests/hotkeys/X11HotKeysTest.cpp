@@ -242,5 +242,16 @@ TEST(X11Taken, CombinationHeldByAnotherClientIsRefusedWithoutEffect)
         [&] { return holder.Lines().count(QStringLiteral("hotkey")) == 2; }, 5000));
 }
 
+TEST(X11Session, UnderWaylandHotKeysOnlySeeXClients)
+{
+    using Availability = platform::HotKeyPlatform::Availability;
+    EXPECT_EQ(platform::CreateNativeHotKeyPlatform()->availability(), Availability::Full);
+    qputenv("WAYLAND_DISPLAY", "wayland-0");
+    const auto underWayland = platform::CreateNativeHotKeyPlatform();
+    qunsetenv("WAYLAND_DISPLAY");
+    ASSERT_NE(underWayland, nullptr) << "XWayland still takes grabs";
+    EXPECT_EQ(underWayland->availability(), Availability::XClientsOnly);
+}
+
 }  // namespace
 }  // namespace orv

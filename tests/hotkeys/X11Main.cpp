@@ -77,6 +77,8 @@ int main(int argc, char** argv)
     const std::string display = ":" + text.substr(0, text.find('\n'));
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("QT_QPA_PLATFORM");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_SESSION_TYPE");
 
     QTemporaryDir home;
     const std::string scratch = home.path().toStdString();
