@@ -4,9 +4,11 @@
 #include "app/BarToolBar.h"
 #include "app/ItemImageSource.h"
 #include "app/ScrollStrip.h"
+#include "dialogs/TfrmRunDialog.h"
 #include "launch/DelayedLaunch.h"
 #include "launch/LaunchEngine.h"
 #include "launch/ShortcutHotKeys.h"
+#include "platform/LaunchPlatform.h"
 #include "platform/IconService.h"
 #include "shell/HotKeyHolderItems.h"
 #include "shell/TAHMHotKeyHolder.h"
@@ -316,6 +318,16 @@ void TfrmAppBar::ExitProgram()
 {
     emit exitRequested();
     QCoreApplication::quit();
+}
+
+bool TfrmAppBar::ShowRunDialog(const QString& title)
+{
+    if (!platform_.launch)
+        return false;
+    // Centred on the screen rather than over the thin bar.
+    TfrmRunDialog dialog(title, platform_.launch->shell());
+    dialog.exec();
+    return true;
 }
 
 void TfrmAppBar::tmrAutoHideTimer()

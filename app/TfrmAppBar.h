@@ -80,6 +80,7 @@ public:
     // AppActions: the ORV_* commands. Windows that do not exist yet do nothing.
     void ShowPreferences() override;
     void ExitProgram() override;
+    bool ShowRunDialog(const QString& title) override;
 
     void SetErrorReporter(ErrorReporter reporter);
     const ErrorReporter& Errors() const { return reportError_; }

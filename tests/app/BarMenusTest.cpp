@@ -1,8 +1,11 @@
 #include "BarFixture.h"
 
+#include "app/BarToolBar.h"
 #include "shell/TCoolTrayIcon.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QSignalSpy>
@@ -157,6 +160,36 @@ TEST_F(BarMenusTest, TrayPressChoosesTheMenu)
     bar.jtiMainMouseDown(Qt::LeftButton);
     bar.jtiMainMouseDown(Qt::MiddleButton);
     EXPECT_EQ(bar.jtiMain->PopupMenu(), bar.Main.pmMain);
+}
+
+}  // namespace
+}  // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+using BarCommandsTest = BarFixture;
+
+TEST_F(BarCommandsTest, ProgramCommandsReachTheBar)
+{
+    WriteBase("[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=2\n[GROUP1]\n"
+              "SHORTCUT1TYPE=COMMAND\nSHORTCUT1COMMAND=RUNDLG\n"
+              "SHORTCUT2TYPE=COMMAND\nSHORTCUT2COMMAND=ORV_EXIT\n");
+    TfrmAppBar& bar = BuiltBar();
+    QString dialogTitle;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            dialogTitle = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    bar.tbShortCuts->Buttons().at(0)->click();
+    EXPECT_EQ(dialogTitle, "Orvane - Launcher");
+
+    QSignalSpy exits(&bar, &TfrmAppBar::exitRequested);
+    bar.tbShortCuts->Buttons().at(1)->click();
+    EXPECT_EQ(exits.count(), 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 }  // namespace
