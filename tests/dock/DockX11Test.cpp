@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -183,6 +184,34 @@ TEST_F(DockX11Test, ASecondBarCannotTakeAClaimedAutoHideSlot)
     first.bar->SetAutoHide(false);
     second.bar->SetAutoHide(true);
     EXPECT_TRUE(second.bar->AutoHide());
+}
+
+TEST_F(DockX11Test, AnotherProcessCannotTakeTheSlotUntilItsHolderEnds)
+{
+    QProcess holder;
+    holder.start(qEnvironmentVariable("ORV_DOCK_PROBE"), {});
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_EQ(holder.readAllStandardOutput().trimmed(), "autohide=1");
+
+    DockedBar b(desktop.get());
+    b.bar->SetPlacement(bpTop);
+    b.bar->SetAutoHide(true);
+    EXPECT_FALSE(b.bar->AutoHide());
+
+    QProcess refused;
+    refused.start(qEnvironmentVariable("ORV_DOCK_PROBE"), {});
+    ASSERT_TRUE(refused.waitForReadyRead(10000));
+    EXPECT_EQ(refused.readAllStandardOutput().trimmed(), "autohide=0");
+    refused.closeWriteChannel();
+    refused.waitForFinished();
+
+    // A holder that dies frees the slot with its windows.
+    holder.kill();
+    holder.waitForFinished();
+    EXPECT_TRUE(WaitFor([&] {
+        b.bar->SetAutoHide(true);
+        return b.bar->AutoHide();
+    }));
 }
 
 TEST_F(DockX11Test, TheDockedBarCannotBeMovedOffItsEdge)
