@@ -89,6 +89,10 @@ TextSendXTest::TextSendXTest()
 
 TextSendXTest::~TextSendXTest()
 {
+    // Ending right after a send (a batch launch): give the target a moment
+    // to read its last keys before their symbols go.
+    if (!lent_.isEmpty())
+        QThread::msleep(200);
     RestoreLentKeys();
     if (keymap_)
         XkbFreeKeyboard(keymap_, 0, True);
