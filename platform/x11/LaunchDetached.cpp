@@ -49,7 +49,13 @@ private:
 
 }  // namespace
 
-DetachedStarter::~DetachedStarter() { ReapFinished(); }
+DetachedStarter::~DetachedStarter()
+{
+    // Programs still running outlive us; only our watches on them end.
+    for (const auto* notifier : findChildren<QSocketNotifier*>())
+        ::close(int(notifier->socket()));
+    ReapFinished();
+}
 
 bool DetachedStarter::Start(const QString& program, const QStringList& arguments,
                             const QString& directory)
