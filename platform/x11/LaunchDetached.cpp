@@ -53,7 +53,8 @@ DetachedStarter::~DetachedStarter()
 {
     // Programs still running outlive us; only our watches on them end.
     for (const auto* notifier : findChildren<QSocketNotifier*>())
-        ::close(int(notifier->socket()));
+        if (notifier->isEnabled())  // a disabled one has closed its watch
+            ::close(int(notifier->socket()));
     ReapFinished();
 }
 
