@@ -67,11 +67,20 @@ void XSession::StartPanel()
         return;
     panel_ = Spawn({"tint2"}, true);
     const QDeadlineTimer deadline(10000);
-    auto reserved = [] {
-        const auto area = CardinalProperty("root", "_NET_WORKAREA");
-        return area.size() >= 4 && area[3] == 770;
+    // Up once its panel is managed: a client whose strut is tint2's.
+    auto managed = [] {
+        const QString clients = Run(QStringLiteral("xprop"), {"-root", "_NET_CLIENT_LIST"});
+        const int hash = clients.indexOf('#');
+        if (hash < 0)
+            return false;
+        for (const QString& id : clients.mid(hash + 1).split(',', Qt::SkipEmptyParts)) {
+            const auto strut = CardinalProperty(id.trimmed(), "_NET_WM_STRUT_PARTIAL");
+            if (strut.size() == 12 && strut[3] == 30)
+                return true;
+        }
+        return false;
     };
-    while (!deadline.hasExpired() && !reserved())
+    while (!deadline.hasExpired() && !managed())
         QThread::msleep(50);
 }
 
