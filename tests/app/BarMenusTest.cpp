@@ -4,6 +4,7 @@
 #include "shell/TCoolTrayIcon.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QApplication>
 #include <QTimer>
 #include <QCoreApplication>
@@ -190,6 +191,26 @@ TEST_F(BarCommandsTest, ProgramCommandsReachTheBar)
     bar.tbShortCuts->Buttons().at(1)->click();
     EXPECT_EQ(exits.count(), 1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(BarCommandsTest, RightClicksOpenTheBarMenuOrTheShortcutMenu)
+{
+    WriteBase("[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=1\n[GROUP1]\nSHORTCUT1NAME=x\n");
+    TfrmAppBar& bar = BuiltBar();
+    bar.show();
+    BarButton* group = bar.tbOrv->Buttons().at(0);
+    QContextMenuEvent onGroup(QContextMenuEvent::Mouse, QPoint(5, 5), group->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(group, &onGroup);
+    EXPECT_TRUE(bar.Main.pmMain->isVisible());
+    bar.Main.pmMain->hide();
+
+    BarButton* shortcut = bar.tbShortCuts->Buttons().at(0);
+    QContextMenuEvent onShortcut(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                 shortcut->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(shortcut, &onShortcut);
+    EXPECT_TRUE(bar.ShortcutButton.pmShortcut->isVisible());
+    EXPECT_FALSE(bar.Main.pmMain->isVisible());
+    bar.ShortcutButton.pmShortcut->hide();
 }
 
 }  // namespace

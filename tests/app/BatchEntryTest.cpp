@@ -127,5 +127,21 @@ TEST_F(BatchEntryTest, BadGroupNumberIsReportedAndLaunchesNothing)
     EXPECT_EQ(Launched(1), "");
 }
 
+TEST_F(BatchEntryTest, NormalStartRunsWithoutAnX11Session)
+{
+    QTemporaryDir runtime;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    QProcess bar;
+    bar.setProcessEnvironment(environment);
+    bar.start(program, {});
+    ASSERT_TRUE(bar.waitForStarted());
+    EXPECT_FALSE(bar.waitForFinished(1500)) << bar.readAllStandardError().toStdString();
+    bar.kill();
+    bar.waitForFinished();
+    EXPECT_FALSE(QFile::exists(markers)) << "a normal start launched something";
+}
+
 }  // namespace
 }  // namespace orv
