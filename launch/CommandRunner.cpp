@@ -113,7 +113,7 @@ void CommandRunner::RunCommand(OrvNumber group, OrvNumber shortcut, const QStrin
     }
 }
 
-bool CommandRunner::RunPlayerCommand(const QString& keyword)
+void CommandRunner::RunPlayerCommand(const QString& keyword)
 {
     const bool isPlayerCommand = PlayerCommands().contains(keyword) ||
                                  keyword == QLatin1String("PLAY/PAUSE") ||
@@ -121,12 +121,12 @@ bool CommandRunner::RunPlayerCommand(const QString& keyword)
                                  keyword == QLatin1String("CLOSE") ||
                                  keyword == QLatin1String("TOGGLEWA");
     if (!isPlayerCommand)
-        return false;
+        return;
     MediaPlayerPlatform& media = platform_.mediaPlayer();
     const WindowHandle player = media.FindPlayerWindow(QString::fromLatin1(kPlayerWindowClass));
     // No player running: the message would go nowhere.
     if (player == kNoWindow)
-        return true;
+        return;
     if (keyword == QLatin1String("PLAY/PAUSE"))
         PlayOrPause(player);
     else if (keyword == QLatin1String("CLEARPL"))
@@ -137,7 +137,6 @@ bool CommandRunner::RunPlayerCommand(const QString& keyword)
         media.ShowPlayerWindow(player, kShowHide);
     else
         media.SendPlayerMessage(player, kWmCommand, PlayerCommands().value(keyword), 0);
-    return true;
 }
 
 void CommandRunner::PlayOrPause(WindowHandle player)

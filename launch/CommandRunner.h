@@ -33,7 +33,8 @@ public:
     void SetCdDoor(const QString& drive, bool open);
 
 private:
-    bool RunPlayerCommand(const QString& keyword);
+    // Player commands; anything else is left alone.
+    void RunPlayerCommand(const QString& keyword);
     void PlayOrPause(quint64 player);
 
     const IniAccess& base_;
