@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace orv {
 
@@ -74,24 +75,34 @@ std::string normalized(QByteArrayView name)
     return out;
 }
 
+// The name of a heading line (already trimmed), if it is one: up to the
+// last ']', so names may hold brackets.
+std::optional<QByteArrayView> headingName(QByteArrayView content)
+{
+    if (!content.startsWith('['))
+        return std::nullopt;
+    const qsizetype close = content.lastIndexOf(']');
+    if (close <= 0)
+        return std::nullopt;
+    return content.sliced(1, close - 1);
+}
+
+// Where the '=' of an entry line is, or -1 for a heading, comment, blank or
+// unknown line, or one with an empty key.
+qsizetype entryEquals(QByteArrayView line)
+{
+    const QByteArrayView content = trimmedView(line);
+    if (content.isEmpty() || content.startsWith(';') || headingName(content))
+        return -1;
+    const qsizetype eq = line.indexOf('=');
+    return eq >= 0 && !trimmedView(line.first(eq)).isEmpty() ? eq : -1;
+}
+
+bool holdsLineBreak(const QString& name) { return name.contains(u'\r') || name.contains(u'\n'); }
+
 void refuseName(const QString& what, const QString& name)
 {
     throw OrvError(QStringLiteral("Invalid %1 name \"%2\"").arg(what, name));
-}
-
-void checkSectionName(const QString& name)
-{
-    if (name.trimmed().isEmpty() || name.contains(u'\r') || name.contains(u'\n'))
-        refuseName(QStringLiteral("section"), name);
-}
-
-void checkKeyName(const QString& name)
-{
-    const QString trimmed = name.trimmed();
-    // A key that reads back as a heading or a comment would be lost.
-    if (trimmed.isEmpty() || name.contains(u'\r') || name.contains(u'\n') || name.contains(u'=')
-        || (trimmed.startsWith(u'[') && trimmed.contains(u']')) || trimmed.startsWith(u';'))
-        refuseName(QStringLiteral("key"), name);
 }
 
 char upperAscii(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
@@ -274,40 +285,34 @@ std::unique_ptr<IniDocument> IniDocument::parse(QByteArrayView bytes)
     Section* section = doc->sections_.front().get();
     qsizetype pos = 0;
     while (pos < text.size()) {
-        qsizetype end = text.indexOf('\n', pos);
-        const qsizetype next = end < 0 ? text.size() : end + 1;
-        if (end < 0)
-            end = text.size();
-        if (end > pos && text[end - 1] == '\r')
-            --end;
+        // A line ends at LF, CR LF or a CR alone, so no name or value ever
+        // holds a line break that another reader would split at.
+        const qsizetype lf = text.indexOf('\n', pos);
+        const qsizetype lineEnd = lf < 0 ? text.size() : lf;
+        qsizetype end = lineEnd;
+        qsizetype next = lf < 0 ? text.size() : lf + 1;
+        if (const qsizetype cr = text.sliced(pos, lineEnd - pos).indexOf('\r'); cr >= 0) {
+            end = pos + cr;
+            if (end + 1 != lineEnd)
+                next = end + 1;
+        }
         const QByteArrayView lineText = text.sliced(pos, end - pos);
         pos = next;
 
         Line line{QByteArray::fromRawData(lineText.data(), lineText.size()), -1};
-        const QByteArrayView content = trimmedView(lineText);
-        if (content.startsWith('[')) {
-            const qsizetype close = content.lastIndexOf(']');
-            if (close > 0) {
-                auto heading = std::make_unique<Section>();
-                heading->name = normalized(content.sliced(1, close - 1));
-                heading->lines.push_back(std::move(line));
-                section = heading.get();
-                doc->sections_.push_back(std::move(heading));
-                continue;
-            }
+        if (const auto name = headingName(trimmedView(lineText))) {
+            auto heading = std::make_unique<Section>();
+            heading->name = normalized(*name);
+            heading->lines.push_back(std::move(line));
+            section = heading.get();
+            doc->sections_.push_back(std::move(heading));
+            continue;
         }
-        if (!content.isEmpty() && !content.startsWith(';')) {
-            const qsizetype eq = lineText.indexOf('=');
-            if (eq >= 0) {
-                if (!trimmedView(lineText.first(eq)).isEmpty()) {
-                    line.eq = eq;
-                    if (section != doc->sections_.front().get()) {
-                        section->lines.push_back(std::move(line));
-                        section->addKey(section->lines.size() - 1);
-                        continue;
-                    }
-                }
-            }
+        line.eq = entryEquals(lineText);
+        if (line.eq >= 0 && section != doc->sections_.front().get()) {
+            section->lines.push_back(std::move(line));
+            section->addKey(section->lines.size() - 1);
+            continue;
         }
         section->lines.push_back(std::move(line));
     }
@@ -335,6 +340,7 @@ QByteArray IniDocument::serialize() const
 
 void IniDocument::rebuildSectionIndex()
 {
+    lastSectionValid_ = false;
     sectionIndex_.clear();
     for (std::size_t i = 1; i < sections_.size(); ++i)
         sectionIndex_.try_emplace(sections_[i]->name, i);
@@ -343,8 +349,13 @@ void IniDocument::rebuildSectionIndex()
 const IniDocument::Section* IniDocument::findSection(const QString& name) const
 {
     normalizeInto(scratch_, name);
+    if (lastSectionValid_ && scratch_ == lastSectionName_)
+        return lastSection_;
     const auto it = sectionIndex_.find(std::string_view(scratch_));
-    return it == sectionIndex_.end() ? nullptr : sections_[it->second].get();
+    lastSection_ = it == sectionIndex_.end() ? nullptr : sections_[it->second].get();
+    lastSectionName_ = scratch_;
+    lastSectionValid_ = true;
+    return lastSection_;
 }
 
 IniDocument::Section* IniDocument::findSection(const QString& name)
@@ -395,16 +406,24 @@ QString IniDocument::readString(const QString& section, const QString& key,
 
 void IniDocument::writeString(const QString& section, const QString& key, const QString& value)
 {
-    checkSectionName(section);
-    checkKeyName(key);
+    // Refused unless the lines read back as this section and this key.
+    const QByteArray sectionText = trimmedUtf8(section);
+    if (sectionText.isEmpty() || holdsLineBreak(section))
+        refuseName(QStringLiteral("section"), section);
     const QByteArray encoded = encodeValue(value);
+    const QByteArray keyText = trimmedUtf8(key);
+    Line entry{keyText + '=' + encoded, keyText.size()};
+    if (holdsLineBreak(key) || entryEquals(entry.raw) != entry.eq)
+        refuseName(QStringLiteral("key"), key);
+
     Section* target = findSection(section);
     if (!target) {
         auto added = std::make_unique<Section>();
         normalizeInto(added->name, section);
-        added->lines.push_back(Line{'[' + trimmedUtf8(section) + ']', -1});
+        added->lines.push_back(Line{'[' + sectionText + ']', -1});
         target = added.get();
         sectionIndex_.try_emplace(added->name, sections_.size());
+        lastSectionValid_ = false;
         sections_.push_back(std::move(added));
     }
 
@@ -423,9 +442,7 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
     std::size_t at = target->lines.size();
     while (at > 1 && isBlankLine(target->lines[at - 1].raw))
         --at;
-    const QByteArray keyText = trimmedUtf8(key);
-    Line line{keyText + '=' + encoded, keyText.size()};
-    target->lines.insert(target->lines.begin() + qsizetype(at), std::move(line));
+    target->lines.insert(target->lines.begin() + qsizetype(at), std::move(entry));
     target->keys.add(hashName(scratch_), at);
     modified_ = true;
 }
@@ -490,10 +507,19 @@ void IniDocument::exchangeSections(const QString& first, const QString& second)
     const auto valid = [](const QString& name) {
         return !name.trimmed().isEmpty() && !name.contains(u'\r') && !name.contains(u'\n');
     };
-    // The general way where a name is refused or a duplicate section would
-    // come forward once the first is erased.
+    const auto asciiKeys = [this](const QString& name) {
+        const Section* section = findSection(name);
+        return !section || std::all_of(section->lines.begin(), section->lines.end(), [](const Line& line) {
+            return line.eq < 0 || std::all_of(line.raw.begin(), line.raw.begin() + line.eq,
+                                              [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        });
+    };
+    // The general way where a name is refused, where a duplicate section
+    // would come forward once the first is erased, or where keys beyond
+    // ASCII must go through decoding as the pairs do.
     if (!valid(first) || !valid(second) || sectionCount(first) > 1 || sectionCount(second) > 1
-        || normalized(first.toUtf8()) == normalized(second.toUtf8())) {
+        || normalized(first.toUtf8()) == normalized(second.toUtf8()) || !asciiKeys(first)
+        || !asciiKeys(second)) {
         IniAccess::exchangeSections(first, second);
         return;
     }

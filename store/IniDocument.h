@@ -22,7 +22,7 @@ class IniDocument final : public IniAccess {
 public:
     IniDocument();
     ~IniDocument() override;
-    // Accepts LF or CR LF line ends, a UTF-8 byte-order mark and a missing
+    // Accepts LF, CR LF or CR line ends, a UTF-8 byte-order mark and a missing
     // final line break; any bytes at all, never failing.
     static std::unique_ptr<IniDocument> parse(QByteArrayView bytes);
     std::unique_ptr<IniDocument> clone() const;
@@ -91,6 +91,10 @@ private:
     std::vector<std::unique_ptr<Section>> sections_;  // [0]: lines before the first heading
     NameMap<std::size_t> sectionIndex_;                // normalised name -> first section
     mutable std::string scratch_;                      // the name being looked up
+    // The section found last: a scan reads one section many times running.
+    mutable std::string lastSectionName_;
+    mutable const Section* lastSection_ = nullptr;
+    mutable bool lastSectionValid_ = false;
 };
 
 }  // namespace orv

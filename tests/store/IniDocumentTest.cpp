@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"LfOnly", "[A]\nk=v\nj=w\n", "A", "j", "w"},
         ReadCase{"ByteOrderMark", "\xEF\xBB\xBF[A]\r\nk=v\r\n", "A", "k", "v"},
         ReadCase{"NoFinalLineBreak", "[A]\r\nk=v", "A", "k", "v"},
+        ReadCase{"CrAloneEndsALine", "[A]\rk=v\r\r\nj\rw=x\r", "A", "w", "x"},
         ReadCase{"CaseOfNames", "[Tools]\r\nName=x\r\n", "TOOLS", "nAmE", "x"},
         ReadCase{"BlanksAroundNames", "[ Tools ]\r\n  Name\t = x\r\n", "Tools", " name ", "x"},
         ReadCase{"AbsentKey", "[A]\r\nk=v\r\n", "A", "other", nullptr},
@@ -162,6 +163,8 @@ TEST(IniDocument, NamesThatWouldReadBackAsSomethingElseAreRefused)
         EXPECT_THROW(d.writeString("S", key, "v"), OrvError) << key;
     for (const char* section : {"", "a\nb", "a\r"})
         EXPECT_THROW(d.writeString(section, "k", "v"), OrvError) << section;
+    // "[k=a]" would read back as a heading.
+    EXPECT_THROW(d.writeString("S", "[k", "a]"), OrvError);
     EXPECT_FALSE(d.modified());
     EXPECT_EQ(d.serialize(), "");
 }

@@ -1,0 +1,70 @@
+// Any bytes as an INI file: reading must never crash or hang, counts stay
+// inside what a group or shortcut number holds, and writing gives a file
+// that reads back as written.
+#include "store/BaseFile.h"
+#include "store/IniDocument.h"
+#include "store/StoreError.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    using namespace orv;
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    auto doc = IniDocument::parse(bytes);
+
+    // Parsing and writing out settle at once.
+    const QByteArray once = doc->serialize();
+    check(IniDocument::parse(once)->serialize() == once);
+
+    // The base file's readers on whatever the bytes hold.
+    const int groups = GroupCount(*doc);
+    check(groups >= -128 && groups <= 127);
+    for (int g = 1; g <= std::min(groups, 3); ++g) {
+        const int count = ShortcutCount(*doc, OrvNumber(g), 1);
+        check(count >= -128 && count <= 127);
+        for (int s = 1; s <= std::min(count, 3); ++s)
+            ReadShortcutRecord(*doc, OrvNumber(g), OrvNumber(s));
+        ReadGroupRecord(*doc, OrvNumber(g));
+    }
+
+    // Names and a value taken from the input itself.
+    const qsizetype third = bytes.size() / 3;
+    const QString section = QString::fromUtf8(bytes.first(third));
+    const QString key = QString::fromUtf8(bytes.sliced(third, third));
+    const QString value = QString::fromUtf8(bytes.sliced(2 * third));
+    for (const QString& name : {section, QStringLiteral("GROUP1"), QStringLiteral("GROUPS")}) {
+        for (const QString& k : doc->readSectionKeys(name))
+            doc->readInteger(name, k, 0);
+        doc->readSectionPairs(name);
+    }
+    try {
+        doc->writeString(section, key, value);
+        auto reread = IniDocument::parse(doc->serialize());
+        QString expected = value;
+        expected.replace(u'\r', u' ').replace(u'\n', u' ');
+        const QString got = reread->readString(section, key, QStringLiteral("<absent>"));
+        check(got == expected.left(got.size()) && (got.size() == expected.size() || got.size() >= 2046));
+    } catch (const OrvError&) {
+        // A name that could not be read back is refused.
+    }
+
+    // Moving sections by lines writes what pair-by-pair writing would.
+    auto fast = IniDocument::parse(bytes);
+    auto general = IniDocument::parse(bytes);
+    fast->exchangeSections(QStringLiteral("GROUP1"), QStringLiteral("GROUP2"));
+    general->IniAccess::exchangeSections(QStringLiteral("GROUP1"), QStringLiteral("GROUP2"));
+    check(fast->serialize() == general->serialize());
+    return 0;
+}
