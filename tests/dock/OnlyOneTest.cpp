@@ -104,6 +104,15 @@ TEST_F(OnlyOneProcessTest, AProgramTheFirstCopyStartedDoesNotKeepTheGuard)
     const QString out = Output(*first, 0);  // its child sleeps on
     ASSERT_TRUE(out.startsWith("running\nchild ")) << qPrintable(out);
     const auto child = static_cast<pid_t>(out.section(' ', -1).toInt());
+    // Until it has become the program it was started as, a child holds every
+    // descriptor of its parent.
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(child));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        comm.open(QIODevice::ReadOnly);
+        const bool started = comm.readAll().trimmed() == "sleep";
+        comm.close();
+        return started;
+    }, 5000));
     auto second = Start();
     EXPECT_TRUE(Running(*second));
     second->closeWriteChannel();
