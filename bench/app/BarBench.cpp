@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace orv {
@@ -50,10 +51,16 @@ struct MaximalBar {
     std::unique_ptr<TfrmAppBar> bar;
 };
 
+// Made once, and gone before the application object: widgets must not
+// outlive it in the static destructors at exit.
 MaximalBar& Maximal()
 {
-    static MaximalBar maximal;
-    return maximal;
+    static MaximalBar* maximal = [] {
+        auto* made = new MaximalBar;
+        std::atexit([] { delete maximal; });
+        return made;
+    }();
+    return *maximal;
 }
 
 int MenuItems(const QMenu* menu)
