@@ -42,8 +42,8 @@ public:
     void DeleteAtom(std::uint16_t atom);
 
     // Registers modifiers (kMod* values added together) with the Windows
-    // virtual-key code virtualKey under id, whatever the state of the lock
-    // keys. Registering an id that is registered ends its old registration
+    // virtual-key code virtualKey under id (an atom, never 0), whatever the
+    // state of the lock keys. Registering an id that is registered ends its old registration
     // first. False, with nothing registered, when the combination is held by
     // another program or another id, or cannot be produced by this keyboard.
     virtual bool RegisterHotKey(std::uint16_t id, unsigned modifiers, unsigned virtualKey,

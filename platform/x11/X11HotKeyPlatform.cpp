@@ -207,8 +207,7 @@ void X11HotKeyPlatform::Ungrab(Registration& registration)
     registration.grabs.clear();
 }
 
-const X11HotKeyPlatform::Registration* X11HotKeyPlatform::Match(std::uint8_t keycode,
-                                                                std::uint16_t state) const
+std::uint16_t X11HotKeyPlatform::Match(std::uint8_t keycode, std::uint16_t state) const
 {
     const std::uint16_t pressed =
         state & kModifierBits & std::uint16_t(~(XCB_MOD_MASK_LOCK | numLockMask_));
@@ -217,9 +216,9 @@ const X11HotKeyPlatform::Registration* X11HotKeyPlatform::Match(std::uint8_t key
             continue;
         const auto& codes = registration.keycodes;
         if (std::find(codes.begin(), codes.end(), keycode) != codes.end())
-            return &registration;
+            return id;
     }
-    return nullptr;
+    return 0;
 }
 
 bool X11HotKeyPlatform::IsRepeat(std::uint8_t keycode, std::uint32_t time)
@@ -244,15 +243,12 @@ bool X11HotKeyPlatform::nativeEventFilter(const QByteArray& eventType, void* mes
         const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
         if (press->event != root_)
             return false;
-        const Registration* registration = Match(press->detail, press->state);
-        if (registration == nullptr)
+        const std::uint16_t id = Match(press->detail, press->state);
+        if (id == 0)
             return false;
         if (IsRepeat(press->detail, press->time))
             return true;
-        const auto found = std::find_if(registrations_.begin(), registrations_.end(),
-                                        [&](const auto& entry) { return &entry.second == registration; });
-        const std::uint16_t id = found->first;
-        const std::uint64_t serial = registration->serial;
+        const std::uint64_t serial = registrations_.at(id).serial;
         // The handler may run a modal loop: keep it out of the event filter.
         QMetaObject::invokeMethod(this, [this, id, serial] { Deliver(id, serial); },
                                   Qt::QueuedConnection);

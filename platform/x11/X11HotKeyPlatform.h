@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <vector>
 
 struct xcb_connection_t;
@@ -65,7 +64,8 @@ private:
     std::uint16_t MaskOf(unsigned modifiers) const;
     bool GrabKeys(Registration& registration);
     void Ungrab(Registration& registration);
-    const Registration* Match(std::uint8_t keycode, std::uint16_t state) const;
+    // The id of the registration a press belongs to; 0 when none.
+    std::uint16_t Match(std::uint8_t keycode, std::uint16_t state) const;
     bool IsRepeat(std::uint8_t keycode, std::uint32_t time);
     void Deliver(std::uint16_t id, std::uint64_t serial);
     void RegrabAll();
