@@ -12,56 +12,51 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 namespace orv {
 namespace {
 
-QApplication& Application()
+void EnsureApplication()
 {
     static int argc = 1;
     static char name[] = "app_bar_bench";
     static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: Qt's own globals are gone by the time static
+    // destructors run.
+    static auto* app = new QApplication(argc, argv);
+    Q_UNUSED(app);
 }
 
-// A bar over the largest base the numbering allows: 127 groups of 127
-// shortcuts, icons from 32 distinct files, decoded by the desktop's icon
-// service.
+// The largest base the numbering allows, made once: 127 groups of 127
+// shortcuts, icons from 32 distinct files.
+const FileLocations& MaximalBase()
+{
+    static QTemporaryDir dir;
+    static const FileLocations files = [] {
+        EnsureApplication();
+        FileLocations made{dir.path(), QStringLiteral("bench")};
+        bench::WriteGeneratedBase(made.base(), dir.path(), kMaxGroups, kMaxShortcuts, 32);
+        return made;
+    }();
+    return files;
+}
+
+// A bar over the maximal base, icons decoded by the desktop's icon service.
+// Made per benchmark run and dropped before the program ends.
 struct MaximalBar {
-    MaximalBar()
+    MaximalBar() : icons(platform::CreateNativeIconService())
     {
-        Application();
-        files.programDir = dir.path();
-        files.user = QStringLiteral("bench");
-        bench::WriteGeneratedBase(files.base(), dir.path(), kMaxGroups, kMaxShortcuts, 32);
-        icons = platform::CreateNativeIconService();
         services.icons = icons.get();
         services.launch = &launch;
-        bar = std::make_unique<TfrmAppBar>(files, services);
+        bar = std::make_unique<TfrmAppBar>(MaximalBase(), services);
     }
 
-    QTemporaryDir dir;
-    FileLocations files;
     std::unique_ptr<platform::IconService> icons;
     platform::RecordingLaunchPlatform launch;
     platform::PlatformServices services;
     std::unique_ptr<TfrmAppBar> bar;
 };
-
-// Made once, and gone before the application object: widgets must not
-// outlive it in the static destructors at exit.
-MaximalBar& Maximal()
-{
-    static MaximalBar* maximal = [] {
-        auto* made = new MaximalBar;
-        std::atexit([] { delete maximal; });
-        return made;
-    }();
-    return *maximal;
-}
 
 int MenuItems(const QMenu* menu)
 {
@@ -73,7 +68,8 @@ int MenuItems(const QMenu* menu)
 
 void BM_InitAllMaximalBase(benchmark::State& state)
 {
-    TfrmAppBar& bar = *Maximal().bar;
+    MaximalBar maximal;
+    TfrmAppBar& bar = *maximal.bar;
     for (auto _ : state) {
         bar.InitAll();
         // Buttons of the last build go when the event loop runs.
@@ -90,7 +86,8 @@ BENCHMARK(BM_InitAllMaximalBase)->Unit(benchmark::kMillisecond);
 
 void BM_GroupSwitch127Shortcuts(benchmark::State& state)
 {
-    TfrmAppBar& bar = *Maximal().bar;
+    MaximalBar maximal;
+    TfrmAppBar& bar = *maximal.bar;
     bar.InitAll();
     int group = 1;
     for (auto _ : state) {
