@@ -37,6 +37,8 @@ class DockedBar {
 public:
     explicit DockedBar(platform::DockPlatform* desktop)
     {
+        // As the bar: showing it does not take the activation from others.
+        widget.setAttribute(Qt::WA_ShowWithoutActivating);
         widget.setStyleSheet(QStringLiteral("background: #35618f; color: white;"));
         label = new QLabel(QStringLiteral("  Orvane test bar"), &widget);
         label->setGeometry(0, 0, 300, 32);
