@@ -99,7 +99,20 @@ QString numbered(QLatin1StringView prefix, int number, QStringView suffix)
     return name;
 }
 
-QString groupSection(int group) { return numbered(QLatin1StringView("GROUP"), group, {}); }
+QString groupSection(int group)
+{
+    // Every name a group number can give (and the one past the last),
+    // made once and then shared.
+    static const auto names = [] {
+        std::array<QString, 257> all;
+        for (int n = -128; n <= 128; ++n)
+            all[std::size_t(n + 128)] = numbered(QLatin1StringView("GROUP"), n, {});
+        return all;
+    }();
+    if (group >= -128 && group <= 128)
+        return names[std::size_t(group + 128)];
+    return numbered(QLatin1StringView("GROUP"), group, {});
+}
 
 QString shortcutKey(int shortcut, const QString& keyWord)
 {

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
@@ -53,6 +54,22 @@ bool sameFile(const struct stat& a, const struct stat& b)
 bool earlierOrSame(const timespec& a, const timespec& b)
 {
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
+}
+
+// Temporary files of writers that died before their rename. Only the holder
+// of the lock writes one, so while we hold it every other one is stale.
+void removeStaleTemporaries(const QByteArray& folder, const QByteArray& fileName)
+{
+    const QByteArray prefix = '.' + fileName + '.';
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() == prefix.size() + 6 && name.startsWith(prefix))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 }  // namespace
@@ -122,7 +139,9 @@ struct stat FileLock::replaceFile(const QByteArray& content)
 {
     const QFileInfo info(QFile::decodeName(target_));
     const QByteArray folder = QFile::encodeName(info.absolutePath());
-    QByteArray temporary = folder + "/." + QFile::encodeName(info.fileName()) + ".XXXXXX";
+    const QByteArray fileName = QFile::encodeName(info.fileName());
+    removeStaleTemporaries(folder, fileName);
+    QByteArray temporary = folder + "/." + fileName + ".XXXXXX";
 
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)

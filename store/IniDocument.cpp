@@ -34,13 +34,14 @@ bool isBlankLine(QByteArrayView line) { return trimmedView(line).isEmpty(); }
 void normalizeInto(std::string& out, QByteArrayView name)
 {
     name = trimmedView(name);
-    out.clear();
+    out.resize(std::size_t(name.size()));
+    char* to = out.data();
     for (char c : name) {
         if (static_cast<unsigned char>(c) >= 0x80) {
             out = QString::fromUtf8(name).toCaseFolded().toUpper().toStdString();
             return;
         }
-        out.push_back(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c);
+        *to++ = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
     }
 }
 
@@ -52,20 +53,16 @@ void normalizeInto(std::string& out, QStringView name)
         ++begin;
     while (end > begin && name[end - 1].unicode() < 0x80 && isBlank(char(name[end - 1].unicode())))
         --end;
-    out.clear();
+    out.resize(std::size_t(end - begin));
+    char* to = out.data();
     for (qsizetype i = begin; i < end; ++i) {
         const char16_t c = name[i].unicode();
         if (c >= 0x80) {
             normalizeInto(out, QByteArrayView(name.toUtf8()));
             return;
         }
-        out.push_back(c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c));
+        *to++ = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : char(c);
     }
-}
-
-QByteArray trimmedUtf8(const QString& name)
-{
-    return trimmedView(QByteArrayView(name.toUtf8())).toByteArray();
 }
 
 std::string normalized(QByteArrayView name)
@@ -73,6 +70,11 @@ std::string normalized(QByteArrayView name)
     std::string out;
     normalizeInto(out, name);
     return out;
+}
+
+QByteArray trimmedUtf8(const QString& name)
+{
+    return trimmedView(QByteArrayView(name.toUtf8())).toByteArray();
 }
 
 // The name of a heading line (already trimmed), if it is one: up to the
@@ -150,6 +152,48 @@ bool rawNameIs(QByteArrayView raw, std::string_view name)
         if (static_cast<unsigned char>(c) >= 0x80)
             return normalized(raw) == name;
     return false;
+}
+
+// The blanks-trimmed text of a name that is pure ASCII, or nothing: reads
+// hash and compare such names straight from the caller's text.
+std::optional<QStringView> asciiName(QStringView name)
+{
+    qsizetype begin = 0;
+    qsizetype end = name.size();
+    while (begin < end && name[begin].unicode() < 0x80 && isBlank(char(name[begin].unicode())))
+        ++begin;
+    while (end > begin && name[end - 1].unicode() < 0x80 && isBlank(char(name[end - 1].unicode())))
+        --end;
+    name = name.sliced(begin, end - begin);
+    for (QChar c : name)
+        if (c.unicode() >= 0x80)
+            return std::nullopt;
+    return name;
+}
+
+std::uint32_t hashAsciiName(QStringView name)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (QChar c : name)
+        hash = (hash ^ static_cast<unsigned char>(upperAscii(char(c.unicode())))) * 1099511628211ull;
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+}
+
+bool rawNameIsAscii(QByteArrayView raw, QStringView name)
+{
+    raw = trimmedView(raw);
+    if (raw.size() == name.size()) {
+        qsizetype i = 0;
+        for (; i < raw.size() && static_cast<unsigned char>(raw[i]) < 0x80; ++i)
+            if (upperAscii(raw[i]) != upperAscii(char(name[i].unicode())))
+                return false;
+        if (i == raw.size())
+            return true;
+    }
+    std::string upper;
+    for (QChar c : name)
+        upper.push_back(upperAscii(char(c.unicode())));
+    return rawNameIs(raw, upper);
 }
 
 // Keys of one section: an open-addressing table of (hash, line) slots.
@@ -235,6 +279,17 @@ struct IniDocument::Section {
     std::size_t findKey(std::string_view key) const
     {
         return keys.find(hashName(key), [&](std::size_t at) { return rawNameIs(keyOf(lines[at]), key); });
+    }
+
+    // The same for a name as the caller wrote it; scratch holds the normal
+    // form of a name beyond ASCII.
+    std::size_t findKey(QStringView key, std::string& scratch) const
+    {
+        if (const auto ascii = asciiName(key))
+            return keys.find(hashAsciiName(*ascii),
+                             [&](std::size_t at) { return rawNameIsAscii(keyOf(lines[at]), *ascii); });
+        normalizeInto(scratch, key);
+        return findKey(scratch);
     }
 
     // Registers the entry at line unless its key is already there.
@@ -368,7 +423,9 @@ QString IniDocument::decodeValue(QByteArrayView raw)
     QByteArrayView value = trimmedView(raw);
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
         value = value.sliced(1, value.size() - 2);
-    QString text = QString::fromUtf8(value);
+    const bool ascii = std::all_of(value.begin(), value.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    QString text = ascii ? QString::fromLatin1(value) : QString::fromUtf8(value);
     if (text.size() > kMaxValueLength) {
         qsizetype cut = kMaxValueLength;
         if (text.at(cut - 1).isHighSurrogate())
@@ -396,8 +453,7 @@ QString IniDocument::readString(const QString& section, const QString& key,
     const Section* found = findSection(section);
     if (!found)
         return defaultValue;
-    normalizeInto(scratch_, key);
-    const std::size_t at = found->findKey(scratch_);
+    const std::size_t at = found->findKey(key, scratch_);
     if (at == KeyTable::npos)
         return defaultValue;
     const Line& line = found->lines[at];

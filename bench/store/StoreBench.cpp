@@ -88,7 +88,7 @@ void BM_ReadOneValueUnchangedFile(benchmark::State& state)
     IniFile base(bases().maximal);
     ReadShortcutString(base, 1, 1, "NAME", {});  // the bar has read the file before
     for (auto _ : state)
-        benchmark::DoNotOptimize(ReadShortcutString(base, 64, 64, "NAME", {}));
+        benchmark::DoNotOptimize(ReadShortcutString(base, 64, 64, QStringLiteral("NAME"), {}));
 }
 BENCHMARK(BM_ReadOneValueUnchangedFile)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -104,7 +104,7 @@ void BM_HotKeyScan(benchmark::State& state)
         base.view([&](const IniAccess& ini) {
             for (int g = 1, groups = GroupCount(ini); g <= groups; ++g)
                 for (int s = 1, count = ShortcutCount(ini, OrvNumber(g), 1); s <= count; ++s)
-                    keys += ReadShortcutInteger(ini, OrvNumber(g), OrvNumber(s), "HOTKEY", 0) != 0;
+                    keys += ReadShortcutInteger(ini, OrvNumber(g), OrvNumber(s), QStringLiteral("HOTKEY"), 0) != 0;
         });
         benchmark::DoNotOptimize(keys);
     }
@@ -121,7 +121,7 @@ void BM_HotKeyScanCheckingEachRead(benchmark::State& state)
         int keys = 0;
         for (int g = 1, groups = GroupCount(base); g <= groups; ++g)
             for (int s = 1, count = ShortcutCount(base, OrvNumber(g), 1); s <= count; ++s)
-                keys += ReadShortcutInteger(base, OrvNumber(g), OrvNumber(s), "HOTKEY", 0) != 0;
+                keys += ReadShortcutInteger(base, OrvNumber(g), OrvNumber(s), QStringLiteral("HOTKEY"), 0) != 0;
         benchmark::DoNotOptimize(keys);
     }
 }

@@ -3,6 +3,7 @@
 #include "store/BaseFile.h"
 #include "store/IniFile.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QThread>
 
@@ -73,6 +74,9 @@ TEST_F(ConcurrencyTest, KillDuringWritesLeavesTheOldOrTheNewFile)
         EXPECT_GT(version, lastVersion);
         lastVersion = version;
     }
+    // The next write clears what killed writers left beside the file.
+    IniFile(file).writeInteger("END", "checked", 1);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"orv_base_u.dat"});
 }
 
 }  // namespace
