@@ -22,6 +22,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QScopeGuard>
 
 namespace orv {
 
@@ -193,12 +194,28 @@ void TfrmAppBar::LoadMenuIcons()
     SetMenuIcons(Main, ShortcutButton, ilIcons);
 }
 
-qreal TfrmAppBar::ImageRatio() const { return devicePixelRatioF(); }
+std::unique_ptr<BarImageSource> TfrmAppBar::MakeImageSource() const
+{
+    if (!platform_.icons)
+        return std::make_unique<NoImages>();
+    return std::make_unique<ItemImageSource>(*base_, *platform_.icons, files_.defaultIcon(),
+                                             devicePixelRatioF());
+}
+
+BarBuildSources TfrmAppBar::BuildSources(std::unique_ptr<BarImageSource>& own)
+{
+    if (!buildImages_)
+        own = MakeImageSource();
+    return BarBuildSources{*base_, buildImages_ ? *buildImages_ : *own, ilGrSt};
+}
 
 void TfrmAppBar::InitAll()
 {
     CurrentGroup = 1;
     ilGrSt.Clear();
+    // One image source, so one icon cache, for the three builders.
+    buildImages_ = MakeImageSource();
+    const auto dropImages = qScopeGuard([this] { buildImages_.reset(); });
     BuildGroupBar();
     BuildShortcutBar();
     BuildShortcutMenu();
@@ -208,37 +225,22 @@ void TfrmAppBar::InitAll()
 
 void TfrmAppBar::BuildGroupBar()
 {
-    NoImages none;
-    std::unique_ptr<ItemImageSource> images;
-    if (platform_.icons)
-        images = std::make_unique<ItemImageSource>(*base_, *platform_.icons, files_.defaultIcon(),
-                                                   ImageRatio());
-    BarImageSource& source = images ? static_cast<BarImageSource&>(*images) : none;
-    orv::BuildGroupBar(*tbOrv, BarBuildSources{*base_, source, ilGrSt});
+    std::unique_ptr<BarImageSource> images;
+    orv::BuildGroupBar(*tbOrv, BuildSources(images));
 }
 
 void TfrmAppBar::BuildShortcutBar()
 {
-    NoImages none;
-    std::unique_ptr<ItemImageSource> images;
-    if (platform_.icons)
-        images = std::make_unique<ItemImageSource>(*base_, *platform_.icons, files_.defaultIcon(),
-                                                   ImageRatio());
-    BarImageSource& source = images ? static_cast<BarImageSource&>(*images) : none;
-    orv::BuildShortcutBar(*tbShortCuts, BarBuildSources{*base_, source, ilGrSt}, CurrentGroup,
+    std::unique_ptr<BarImageSource> images;
+    orv::BuildShortcutBar(*tbShortCuts, BuildSources(images), CurrentGroup,
                           ReadPreferenceBool(preferences_, pref::Mode2),
                           ReadPreferenceBool(preferences_, pref::UsableRight));
 }
 
 void TfrmAppBar::BuildShortcutMenu()
 {
-    NoImages none;
-    std::unique_ptr<ItemImageSource> images;
-    if (platform_.icons)
-        images = std::make_unique<ItemImageSource>(*base_, *platform_.icons, files_.defaultIcon(),
-                                                   ImageRatio());
-    BarImageSource& source = images ? static_cast<BarImageSource&>(*images) : none;
-    shortcutMenu_.Build(BarBuildSources{*base_, source, ilGrSt});
+    std::unique_ptr<BarImageSource> images;
+    shortcutMenu_.Build(BuildSources(images));
 }
 
 void TfrmAppBar::ApplyPreferences()

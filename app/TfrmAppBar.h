@@ -22,6 +22,7 @@ class QMenu;
 namespace orv {
 
 class BarButton;
+class BarImageSource;
 class BarToolBar;
 class DelayedLaunch;
 class IniFile;
@@ -120,7 +121,10 @@ private:
     void CreateComponents();
     void FormCreate();
     void PlaceStrip();
-    qreal ImageRatio() const;
+    std::unique_ptr<BarImageSource> MakeImageSource() const;
+    // What a builder draws from: InitAll's shared image source, or a fresh
+    // one kept alive in own.
+    BarBuildSources BuildSources(std::unique_ptr<BarImageSource>& own);
 
     // BarPreferenceTarget: the steps of ApplyPreferences.
     void ShowGroupAndShortcutBars(bool show) override;
@@ -151,6 +155,7 @@ private:
     std::unique_ptr<IniFile> base_;
     std::unique_ptr<IniFile> commands_;
     std::unique_ptr<IniFile> activation_;
+    std::unique_ptr<BarImageSource> buildImages_;
     std::unique_ptr<LaunchEngine> launchEngine_;
     std::unique_ptr<DelayedLaunch> delayed_;
     std::unique_ptr<HotKeyHolderItems> hotKeyItems_;
