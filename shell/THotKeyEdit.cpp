@@ -108,6 +108,10 @@ void THotKeyEdit::keyPressEvent(QKeyEvent* event)
     }
     if (IsModifierKey(key) || key == Qt::Key_unknown) {
         ShowHeldModifiers(held | ModifierOf(key));
+        // Once a modifier is down the keyboard is ours, so a combination that
+        // is a hot key already (ours or another program's) reaches the field
+        // instead of firing.
+        GrabKeys((held | ModifierOf(key)) != Qt::NoModifier);
         return;
     }
     const unsigned virtualKey = platform::VirtualKeyFromQt(key, event->modifiers());
@@ -127,14 +131,36 @@ void THotKeyEdit::keyReleaseEvent(QKeyEvent* event)
     event->accept();
     if (IsModifierKey(event->key())) {
         // The modifier being released may still be in the event's set.
-        ShowHeldModifiers(event->modifiers() & kHotKeyModifiers & ~ModifierOf(event->key()));
+        const Qt::KeyboardModifiers held =
+            event->modifiers() & kHotKeyModifiers & ~ModifierOf(event->key());
+        ShowHeldModifiers(held);
+        if (held == Qt::NoModifier)
+            GrabKeys(false);
     }
 }
 
 void THotKeyEdit::focusOutEvent(QFocusEvent* event)
 {
+    GrabKeys(false);
     ShowCombination();
     QLineEdit::focusOutEvent(event);
+}
+
+void THotKeyEdit::hideEvent(QHideEvent* event)
+{
+    GrabKeys(false);
+    QLineEdit::hideEvent(event);
+}
+
+void THotKeyEdit::GrabKeys(bool grab)
+{
+    if (grab == grabbing_)
+        return;
+    grabbing_ = grab;
+    if (grab)
+        grabKeyboard();
+    else
+        releaseKeyboard();
 }
 
 void THotKeyEdit::ShowCombination()

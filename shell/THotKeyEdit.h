@@ -10,7 +10,9 @@ namespace orv {
 // and becomes the field's 16-bit code (virtual-key code in the low 13 bits,
 // 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt). Backspace or Delete alone clears it
 // to 0. Lock keys and modifiers on their own are not taken; while modifiers
-// are held the field shows them ("Ctrl+Alt+"). Tab, Esc and Enter alone keep
+// are held the field shows them ("Ctrl+Alt+") and has the keyboard to itself,
+// so combinations that are hot keys already can be captured. Without Ctrl or
+// Alt, keys that type or edit are not taken; Tab, Esc and Enter alone keep
 // their usual meaning in a dialog.
 class THotKeyEdit : public QLineEdit {
     Q_OBJECT
@@ -30,13 +32,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void ShowCombination();
     void ShowHeldModifiers(Qt::KeyboardModifiers modifiers);
     void Change(std::uint16_t combination);
+    void GrabKeys(bool grab);
 
     std::uint16_t hotKey_ = 0;
+    bool grabbing_ = false;
 };
 
 }  // namespace orv

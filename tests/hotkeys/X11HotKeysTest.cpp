@@ -2,6 +2,7 @@
 #include "platform/x11/NativeHotKeyPlatform.h"
 #include "shell/HotKeyHolderItems.h"
 #include "shell/TAHMHotKeyHolder.h"
+#include "shell/THotKeyEdit.h"
 #include "store/IniDocument.h"
 
 #include <QGuiApplication>
@@ -240,6 +241,33 @@ TEST(X11Taken, CombinationHeldByAnotherClientIsRefusedWithoutEffect)
     Type(QStringLiteral("ctrl+alt+j"));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return holder.Lines().count(QStringLiteral("hotkey")) == 2; }, 5000));
+}
+
+TEST_F(X11HotKeysTest, HotKeyFieldCapturesACombinationThatIsAHotKey)
+{
+    SetHotKey(1, 1, kCtrlAltK);
+    keys_.RegisterShortcutHotKeys();
+    THotKeyEdit field;
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.hasFocus() && field.isActiveWindow(); }, 5000));
+
+    launched_.clear();
+    const auto xdotool = [](const QString& action, const QString& keys) {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {action, keys}), 0);
+    };
+    // As a person types: the modifiers first, the key a moment later.
+    xdotool(QStringLiteral("keydown"), QStringLiteral("ctrl+alt"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field.text() == QStringLiteral("Ctrl+Alt+"); }, 5000));
+    xdotool(QStringLiteral("key"), QStringLiteral("k"));
+    xdotool(QStringLiteral("keyup"), QStringLiteral("ctrl+alt"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field.HotKey() == kCtrlAltK; }, 5000));
+    EXPECT_EQ(field.text(), QStringLiteral("Ctrl+Alt+K"));
+    field.hide();
+    EXPECT_TRUE(LaunchesBeforeSentinel().empty()) << "the capture did not launch the shortcut";
+    EXPECT_EQ(LaunchesOf(QStringLiteral("ctrl+alt+k")), (std::vector<ShortcutPosition>{{1, 1}}))
+        << "the hot key works again once the field lets the keyboard go";
 }
 
 TEST(X11Session, UnderWaylandHotKeysOnlySeeXClients)
