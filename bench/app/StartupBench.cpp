@@ -16,7 +16,9 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace orv {
 namespace {
@@ -190,39 +192,53 @@ bool HaveDisplay(benchmark::State& state)
     return true;
 }
 
-void RunStartup(benchmark::State& state, const QString& program, bool reportMemory)
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Each iteration starts the bare window and then the bar, so both meet the
+// same load on a busy machine; the iteration's time is the bar's.
+void BM_StartupBarAgainstBareWindow(benchmark::State& state)
 {
     if (!HaveDisplay(state))
         return;
-    qint64 resident = 0;
-    for (auto _ : state) {
-        QProcess process;
-        const double seconds = StartAndWaitForWindow(process, program);
-        if (seconds < 0) {
-            Stop(process);
-            state.SkipWithError("the window did not appear");
-            return;
-        }
-        state.SetIterationTime(seconds);
-        resident = ResidentKilobytes(process.processId());
-        Stop(process);
-    }
-    if (reportMemory)
-        state.counters["resident_MB"] = double(resident) / 1024.0;
-}
-
-void BM_StartupBar20x30(benchmark::State& state)
-{
     ProgramFolder folder;
-    RunStartup(state, folder.Program(), true);
+    const QString bare = qEnvironmentVariable("ORV_BIN_DIR") + "/../bench/bare_window";
+    std::vector<double> barTimes, bareTimes;
+    qint64 barResident = 0, bareResident = 0;
+    for (auto _ : state) {
+        double seconds[2] = {};
+        qint64 resident[2] = {};
+        const QString programs[2] = {bare, folder.Program()};
+        for (int i = 0; i < 2; ++i) {
+            QProcess process;
+            seconds[i] = StartAndWaitForWindow(process, programs[i]);
+            resident[i] = ResidentKilobytes(process.processId());
+            Stop(process);
+            if (seconds[i] < 0) {
+                state.SkipWithError("a window did not appear");
+                return;
+            }
+        }
+        bareTimes.push_back(seconds[0] * 1000);
+        barTimes.push_back(seconds[1] * 1000);
+        bareResident = resident[0];
+        barResident = resident[1];
+        state.SetIterationTime(seconds[1]);
+    }
+    const double barMs = Median(barTimes), bareMs = Median(bareTimes);
+    state.counters["bar_median_ms"] = barMs;
+    state.counters["bare_median_ms"] = bareMs;
+    state.counters["ratio"] = bareMs > 0 ? barMs / bareMs : 0;
+    state.counters["bar_resident_MB"] = double(barResident) / 1024.0;
+    state.counters["bare_resident_MB"] = double(bareResident) / 1024.0;
 }
-BENCHMARK(BM_StartupBar20x30)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-
-void BM_StartupBareFramelessWindow(benchmark::State& state)
-{
-    RunStartup(state, qEnvironmentVariable("ORV_BIN_DIR") + "/../bench/bare_window", true);
-}
-BENCHMARK(BM_StartupBareFramelessWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupBarAgainstBareWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
 
 // Processor time the running bar takes over five idle seconds, as a share of
 // one core.
