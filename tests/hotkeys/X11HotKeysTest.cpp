@@ -197,6 +197,18 @@ TEST_F(X11HotKeysTest, TwoShortcutsWithOneCombinationBothLaunch)
               (std::vector<ShortcutPosition>{{1, 3}, {2, 1}}));
 }
 
+TEST_F(X11HotKeysTest, HotKeysSurviveAKeyboardMappingChange)
+{
+    SetHotKey(1, 1, kCtrlAltK);
+    keys_.RegisterShortcutHotKeys();
+    // xdotool lends a spare keycode to a symbol the keymap lacks, and gives
+    // it back: two keyboard-mapping changes, each answered by grabbing again.
+    Type(QStringLiteral("egrave"));
+    EXPECT_TRUE(peer_.WaitForLine(QStringLiteral("key ")));
+    EXPECT_EQ(LaunchesOf(QStringLiteral("ctrl+alt+k")), (std::vector<ShortcutPosition>{{1, 1}}));
+    EXPECT_EQ(LaunchesOf(QStringLiteral("ctrl+alt+k")), (std::vector<ShortcutPosition>{{1, 1}}));
+}
+
 TEST_F(X11HotKeysTest, HoldingTheKeysLaunchesOnce)
 {
     SetHotKey(1, 1, kCtrlAltK);
