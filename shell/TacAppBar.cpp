@@ -80,6 +80,8 @@ TacAppBar::TacAppBar(QWidget* bar, platform::DockPlatform* platform, QObject* pa
     connect(&hideTimer_, &QTimer::timeout, this, &TacAppBar::HideTimerTick);
 
     bar_->installEventFilter(this);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &TacAppBar::FollowPrimaryScreen);
+    FollowPrimaryScreen();
     Register();
     platform_->SetTopmost(bar_, alwaysOnTop_);
     SetPlacement(bpFloat);
@@ -89,6 +91,20 @@ TacAppBar::~TacAppBar()
 {
     if (registered_ && bar_)
         platform_->RemoveBar(bar_);
+}
+
+void TacAppBar::FollowPrimaryScreen()
+{
+    // Monitors plugged, unplugged or resized move the edge the bar docks at.
+    disconnect(screenConnection_);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        screenConnection_ = connect(screen, &QScreen::geometryChanged, this, [this] {
+            if (IsDocked())
+                SetPlacement(placement_);
+        });
+    }
+    if (IsDocked())
+        SetPlacement(placement_);
 }
 
 void TacAppBar::Register()

@@ -109,6 +109,7 @@ private:
     bool IsDocked() const { return placement_ != bpFloat; }
     platform::AppBarEdge Edge() const { return static_cast<platform::AppBarEdge>(placement_); }
     void Register();
+    void FollowPrimaryScreen();
     void OnNotification(platform::AppBarNotification notification);
     void ReleaseAutoHideSlots();
     QRect ComputeDockedRect(const platform::DockMetrics& metrics);
@@ -137,6 +138,7 @@ private:
     QTimer hideTimer_;
     bool snapBackPending_ = false;
     int snapBacks_ = 0;
+    QMetaObject::Connection screenConnection_;
 };
 
 }  // namespace orv
