@@ -53,7 +53,9 @@ public:
 
 TfrmAppBar::TfrmAppBar(const FileLocations& files, const platform::PlatformServices& platform,
                        QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+    // A click on the bar must leave the focus where it was: a text-send
+    // shortcut types into the window the user was working in.
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
       files_(files),
       platform_(platform),
       reportError_([this](const QString& text) { ShowErrorBox(this, text); })

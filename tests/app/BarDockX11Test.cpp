@@ -121,5 +121,31 @@ TEST_F(BarDockX11Test, DocksAtTheTopReservingItsStrip)
     EXPECT_EQ(bar.state(), QProcess::Running);
 }
 
+TEST_F(BarDockX11Test, ClickOnTheBarLeavesTheFocusWhereItWas)
+{
+    ASSERT_FALSE(DockWindow().isEmpty());
+    QProcess other;
+    other.start("xmessage", {"-geometry", "+300+300", "the window in front"});
+    ASSERT_TRUE(other.waitForStarted());
+    QString front;
+    QElapsedTimer clock;
+    clock.start();
+    while (front.isEmpty() && clock.elapsed() < 5000) {
+        // xmessage does not name its process on its window; its class is enough.
+        front = Output("xdotool", {"search", "--onlyvisible", "--class", "Xmessage"}).section('\n', 0, 0);
+        QThread::msleep(50);
+    }
+    ASSERT_FALSE(front.isEmpty());
+    Output("xdotool", {"windowactivate", "--sync", front});
+    ASSERT_EQ(Output("xdotool", {"getactivewindow"}), front);
+
+    // The first group button stands at the left end of the bar.
+    Output("xdotool", {"mousemove", "--sync", "13", "16", "click", "1"});
+    QThread::msleep(300);
+    EXPECT_EQ(Output("xdotool", {"getactivewindow"}), front);
+    other.kill();
+    other.waitForFinished();
+}
+
 }  // namespace
 }  // namespace orv
