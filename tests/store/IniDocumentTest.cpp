@@ -227,3 +227,39 @@ TEST(IniDocument, ExchangeSectionsWithADuplicateSection)
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+TEST(ParseIniInteger, DecimalAndBothHexadecimalForms)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"42", 42},          {"-7", -7},          {"+7", 7},          {"0x1F", 31},
+        {"0X1f", 31},        {"$1F", 31},         {"$ff", 255},       {"0xFFFFFFFF", -1},
+        {"$80000000", int(0x80000000u)},          {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},         {"2147483648", -99}, {"0x100000000", -99},
+        {"0x", -99},         {"$", -99},          {"", -99},          {"abc", -99},
+        {"1.5", -99},        {"12ab", -99},       {"0x1G", -99},      {"--1", -99},
+        {"٣", -99},  // an Arabic-Indic digit is no decimal digit here
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(parseIniInteger(QString::fromUtf8(text), -99), expected) << text;
+}
+
+TEST(IniAccess, BooleansReadAsIntegers)
+{
+    auto d = IniDocument::parse(QByteArrayView("[A]\r\nt=2\r\nf=0\r\nw=yes\r\nh=0x10\r\ne=\r\n"));
+    EXPECT_TRUE(d->readBool("A", "t", false));
+    EXPECT_FALSE(d->readBool("A", "f", true));
+    EXPECT_TRUE(d->readBool("A", "w", true));
+    EXPECT_FALSE(d->readBool("A", "w", false));
+    EXPECT_TRUE(d->readBool("A", "h", false));
+    EXPECT_TRUE(d->readBool("A", "e", true));
+    d->writeBool("A", "f", true);
+    d->writeInteger("A", "n", -12);
+    EXPECT_EQ(d->readString("A", "f", {}), "1");
+    EXPECT_EQ(d->readString("A", "n", {}), "-12");
+}
+
+}  // namespace
+}  // namespace orv
