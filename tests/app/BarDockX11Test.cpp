@@ -45,9 +45,18 @@ protected:
         const passwd* entry = getpwuid(geteuid());
         QFile base(dir.filePath(QStringLiteral("orv_base_%1.dat").arg(entry->pw_name)));
         ASSERT_TRUE(base.open(QIODevice::WriteOnly));
-        base.write("[GROUPS]\nGROUPSVALUE=2\nGROUP1SHORTCUTS=2\n[GROUP1]\nGROUPNAME=One\n"
-                   "SHORTCUT1NAME=Shell\nSHORTCUT1FILE=/bin/sh\nSHORTCUT2NAME=Web\n"
-                   "SHORTCUT2TYPE=URL\n[GROUP2]\nGROUPNAME=Two\n");
+        marker = dir.filePath("launched");
+        const QString script = dir.filePath("mark.sh");
+        QFile scriptFile(script);
+        ASSERT_TRUE(scriptFile.open(QIODevice::WriteOnly));
+        scriptFile.write(QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());
+        scriptFile.close();
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        base.write(QStringLiteral("[GROUPS]\nGROUPSVALUE=2\nGROUP1SHORTCUTS=2\n[GROUP1]\nGROUPNAME=One\n"
+                                  "SHORTCUT1NAME=Mark\nSHORTCUT1FILE=%1\nSHORTCUT2NAME=Web\n"
+                                  "SHORTCUT2TYPE=URL\n[GROUP2]\nGROUPNAME=Two\n")
+                       .arg(script)
+                       .toUtf8());
         base.close();
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -88,6 +97,7 @@ protected:
 
     QTemporaryDir dir;
     QTemporaryDir runtime;
+    QString marker;
     QProcess bar;
 };
 
@@ -145,6 +155,19 @@ TEST_F(BarDockX11Test, ClickOnTheBarLeavesTheFocusWhereItWas)
     EXPECT_EQ(Output("xdotool", {"getactivewindow"}), front);
     other.kill();
     other.waitForFinished();
+}
+
+TEST_F(BarDockX11Test, ClickOnAShortcutLaunchesIt)
+{
+    ASSERT_FALSE(DockWindow().isEmpty());
+    // Two group buttons, the empty one and the separator (3 x 26 + 8 px),
+    // then the first shortcut.
+    Output("xdotool", {"mousemove", "--sync", "99", "16", "click", "1"});
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(marker) && clock.elapsed() < 5000)
+        QThread::msleep(50);
+    EXPECT_TRUE(QFile::exists(marker));
 }
 
 }  // namespace
