@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -131,6 +133,30 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderRaisesWriteErrorAndStaysUnchanged)
     });
     EXPECT_EQ(readOnlyFolder, 0);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ro.dat"});
+}
+
+TEST_F(IniFileTest, WriteCutShortByAFullDiskLeavesTheOldFile)
+{
+    const QByteArray old = "[A]\r\nk=1\r\n";
+    put(path("full.dat"), old);
+    // A file size limit fails the write part way, as a full disk does.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            IniFile(path("full.dat")).writeString("A", "k", QString(10000, u'x'));
+        } catch (const WriteError&) {
+            ::_exit(0);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(contents(path("full.dat")), old);
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"full.dat"});
 }
 
 TEST_F(IniFileTest, TransactionWritesOnceOrNotAtAll)
