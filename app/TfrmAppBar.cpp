@@ -137,7 +137,9 @@ void TfrmAppBar::CreateComponents()
         ShowTrayIcon(trayIconVisible_);
     });
 
-    const TAHMHotKeyHolder::Messages messages{reportError_, reportError_};
+    // The notice about hot keys limited to some programs keeps its own
+    // information box.
+    const TAHMHotKeyHolder::Messages messages{reportError_, {}};
     hkhHotKeys = new TAHMHotKeyHolder(platform_.hotKeys, this);
     hkhHotKeys->SetMessages(messages);
     hkhMenu = new TAHMHotKeyHolder(platform_.hotKeys, this);
@@ -180,7 +182,9 @@ void TfrmAppBar::FormCreate()
 void TfrmAppBar::SetErrorReporter(ErrorReporter reporter)
 {
     reportError_ = std::move(reporter);
-    const TAHMHotKeyHolder::Messages messages{reportError_, reportError_};
+    // The notice about hot keys limited to some programs keeps its own
+    // information box.
+    const TAHMHotKeyHolder::Messages messages{reportError_, {}};
     hkhHotKeys->SetMessages(messages);
     hkhMenu->SetMessages(messages);
 }
