@@ -137,13 +137,9 @@ void TfrmAppBar::CreateComponents()
         ShowTrayIcon(trayIconVisible_);
     });
 
-    // The notice about hot keys limited to some programs keeps its own
-    // information box.
-    const TAHMHotKeyHolder::Messages messages{reportError_, {}};
     hkhHotKeys = new TAHMHotKeyHolder(platform_.hotKeys, this);
-    hkhHotKeys->SetMessages(messages);
     hkhMenu = new TAHMHotKeyHolder(platform_.hotKeys, this);
-    hkhMenu->SetMessages(messages);
+    SetErrorReporter(reportError_);
     for (int i = 0; i < kMenuHotKeyItems; ++i)
         hkhMenu->GlobalKeys().Add();
 }
