@@ -102,8 +102,9 @@ void TfrmAppBar::CreateControls()
     for (QMenu* menu : {Main.pmMain, ShortcutButton.pmShortcut})
         connect(menu, &QMenu::aboutToShow, this, &TfrmAppBar::LoadMenuIcons);
     tbShortCuts->SetButtonMenu(ShortcutButton.pmShortcut);
-    // The keys work while the bar has the focus; the twins in pmShortcut
-    // only while that menu is open.
+    // The keys work while a window of the bar has the keyboard focus (the
+    // bar itself only once an info block takes input); the twins in
+    // pmShortcut while that menu is open.
     addActions({Main.mnuPrefs, Main.mnuReInit, Main.mnuManual, Main.mnuExit});
 
     connect(tbOrv, &BarToolBar::buttonClicked, this, &TfrmAppBar::sbGroupsClick);
