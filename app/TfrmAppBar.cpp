@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScopeGuard>
+#include <QScreen>
 
 namespace orv {
 
@@ -121,7 +122,12 @@ void TfrmAppBar::CreateControls()
     tmrAutoHide.setInterval(kAutoHideIntervalMs);
     connect(&tmrAutoHide, &QTimer::timeout, this, &TfrmAppBar::tmrAutoHideTimer);
     tmrAutoHide.start();
-    resize(800, TacAppBarDocking{}.Height);
+    // Until it docks (and for good when a stored value stops the preference
+    // pass before the docking step) the bar floats along the top edge.
+    const QRect screen = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->availableGeometry()
+                             : QRect(0, 0, 800, 600);
+    setGeometry(screen.x(), screen.y(), screen.width(), TacAppBarDocking{}.Height);
 }
 
 void TfrmAppBar::CreateComponents()
