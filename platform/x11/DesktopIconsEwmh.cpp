@@ -63,15 +63,22 @@ WindowHandle DesktopIconsEwmh::DesktopIconView()
     Display* display = LaunchX11Display();
     if (!display)
         return kNoWindow;
+    const Atom typeProperty = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
+    const Atom desktopType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
     XSync(display, False);
     g_errors = 0;
     auto* previous = XSetErrorHandler(CountError);
-    const Window desktop =
-        FindDesktop(display, DefaultRootWindow(display), 2,
-                    XInternAtom(display, "_NET_WM_WINDOW_TYPE", False),
-                    XInternAtom(display, "_NET_WM_WINDOW_TYPE_DESKTOP", False));
+    Window desktop = 0;
+    if (lastFound_ != kNoWindow && IsDesktopWindow(display, Window(lastFound_), typeProperty, desktopType)) {
+        XSync(display, False);
+        if (g_errors == 0)  // not destroyed meanwhile
+            desktop = Window(lastFound_);
+    }
+    if (!desktop)
+        desktop = FindDesktop(display, DefaultRootWindow(display), 2, typeProperty, desktopType);
     XSync(display, False);
     XSetErrorHandler(previous);
+    lastFound_ = desktop;
     return desktop;
 }
 

@@ -109,6 +109,8 @@ TEST_F(X11Launch, DesktopIconViewHidesAndShows)
     WriteShortcutString(base, 1, 1, "COMMAND", "SHOW/HIDEICONS");
     engine.LaunchShortcut(1, 1);  // hides
     EXPECT_EQ(icons.DesktopIconView(), platform::WindowHandle(desktop.winId())) << "a hidden view is found again";
+    const auto fresh = platform::CreateNativeLaunchPlatform();  // as after a restart of the bar
+    EXPECT_TRUE(WaitUntil([&] { return fresh->desktop().DesktopIconView() == platform::WindowHandle(desktop.winId()); }));
     EXPECT_FALSE(icons.ShowWindow(icons.DesktopIconView(), platform::kShowHide)) << "was still visible";
     engine.LaunchShortcut(1, 1);  // shows
     EXPECT_TRUE(WaitUntil([&] {
