@@ -24,6 +24,22 @@
 
 namespace {
 
+// Waits for the started program's byte on the open read end of the pipe.
+bool WaitUntilStarted(int pipe)
+{
+    // The previous program may still hold the pipe while this one starts:
+    // its going away alone (a hang-up, no data) is no answer.
+    pollfd ready{pipe, POLLIN, 0};
+    char byte = 0;
+    for (int spins = 0; spins < 1000000; ++spins) {
+        if (::poll(&ready, 1, 5000) != 1)
+            return false;
+        if ((ready.revents & POLLIN) && ::read(pipe, &byte, 1) == 1)
+            return true;
+    }
+    return false;
+}
+
 void BM_LaunchFileShortcut(benchmark::State& state)
 {
     QTemporaryDir dir(state.range(0) == 0 ? QDir::tempPath() + "/orv-launch-bench-XXXXXX"
@@ -51,17 +67,7 @@ void BM_LaunchFileShortcut(benchmark::State& state)
         // Open before the launch so the child's open does not wait for us.
         const int pipe = ::open(QFile::encodeName(pipePath).constData(), O_RDONLY | O_NONBLOCK);
         engine.LaunchShortcut(1, 1);
-        // The previous program may still hold the pipe while this one
-        // starts: its going away alone (a hang-up, no data) is no answer.
-        pollfd ready{pipe, POLLIN, 0};
-        char byte = 0;
-        bool started = false;
-        for (int spins = 0; spins < 1000000 && !started; ++spins) {
-            if (::poll(&ready, 1, 5000) != 1)
-                break;
-            started = (ready.revents & POLLIN) && ::read(pipe, &byte, 1) == 1;
-        }
-        if (!started) {
+        if (!WaitUntilStarted(pipe)) {
             ::close(pipe);
             state.SkipWithError("the program did not start");
             return;
@@ -69,6 +75,32 @@ void BM_LaunchFileShortcut(benchmark::State& state)
         ::close(pipe);
     }
 }
+
+// The floor: the same program started by the launch services alone, with
+// no shortcut read, counted or logged.
+void BM_StartProgramOnly(benchmark::State& state)
+{
+    QTemporaryDir dir(QStringLiteral("/dev/shm/orv-launch-bench-XXXXXX"));
+    const QString pipePath = dir.filePath("started");
+    if (!dir.isValid() || ::mkfifo(QFile::encodeName(pipePath).constData(), 0600) != 0) {
+        state.SkipWithError("no named pipe");
+        return;
+    }
+    const auto platform = orv::platform::CreateNativeLaunchPlatform();
+    for (auto _ : state) {
+        const int pipe = ::open(QFile::encodeName(pipePath).constData(), O_RDONLY | O_NONBLOCK);
+        platform->shell().ShellExecute(orv::platform::OwnerWindow::Application, {}, ORV_BENCH_CHILD,
+                                       pipePath, {}, orv::platform::kShowNormal);
+        const bool started = WaitUntilStarted(pipe);
+        ::close(pipe);
+        if (!started) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_StartProgramOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 BENCHMARK(BM_LaunchFileShortcut)->ArgName("ramFolder")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
