@@ -12,6 +12,7 @@
 #include "store/IniFile.h"
 #include "store/PreferenceKeys.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -41,6 +42,9 @@ shift
   echo "${DESKTOP_AUTOSTART_ID-unset}"
 } > "$out.part" && mv "$out.part" "$out"
 )";
+
+// Seconds since the epoch, as the scripts write them.
+double Now() { return double(QDateTime::currentMSecsSinceEpoch()) / 1000.0; }
 
 QStringList WaitForMarker(const QString& path)
 {
@@ -88,7 +92,7 @@ protected:
     }
 
     // What the batch of group 3 leaves behind.
-    void ExpectEveryShortcutStarted()
+    void ExpectEveryShortcutStarted(double batchStart)
     {
         const IniFile base(files.base());
         const QStringList one = WaitForMarker(marks.filePath("one"));
@@ -105,8 +109,10 @@ protected:
         // Its own session, and the bar's start id not passed on.
         EXPECT_NE(one.at(5).toLongLong(), static_cast<long long>(::getsid(0)));
         EXPECT_EQ(one.at(6), "unset");
-        // The second shortcut waited its second.
-        EXPECT_GE(two.at(0).toDouble() - one.at(0).toDouble(), 0.95);
+        // The second shortcut waited its second (the first may start late,
+        // but never the second early).
+        EXPECT_LT(one.at(0).toDouble(), two.at(0).toDouble());
+        EXPECT_GE(two.at(0).toDouble() - batchStart, 1.0);
 
         for (int s = 1; s <= 4; ++s)
             EXPECT_EQ(ReadShortcutInteger(base, 3, OrvNumber(s), "LAUNCHED", 0), 1) << s;
@@ -142,10 +148,11 @@ TEST_F(BatchEndToEnd, StartsEveryShortcutInOrderAfterItsDelay)
     QStringList reports;
     hooks.report = [&](const QString& message) { reports << message; };
 
+    const double batchStart = Now();
     EXPECT_EQ(RunBatchLaunch("/TWK=3", base, hooks), 1);
     EXPECT_TRUE(reports.isEmpty()) << reports.join('\n').toStdString();
 
-    ExpectEveryShortcutStarted();
+    ExpectEveryShortcutStarted(batchStart);
 }
 
 TEST_F(BatchEndToEnd, TheProgramRunsTheBatchAndEndsWithCodeOne)
@@ -165,11 +172,12 @@ TEST_F(BatchEndToEnd, TheProgramRunsTheBatchAndEndsWithCodeOne)
     EXPECT_TRUE(run.readAllStandardError().contains("/twk=1000"));
     EXPECT_FALSE(QFile::exists(files.launchLog()));
 
+    const double batchStart = Now();
     run.start(orvane, {"/twk=3"});
     ASSERT_TRUE(run.waitForFinished(20000));
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 1);
-    ExpectEveryShortcutStarted();
+    ExpectEveryShortcutStarted(batchStart);
 }
 
 }  // namespace
