@@ -1,6 +1,7 @@
 #include "app/AppEntry.h"
 #include "launch/BatchLaunch.h"
 #include "platform/x11/NativePlatform.h"
+#include "shell/TCoolTrayIcon.h"
 
 #include <QApplication>
 
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     QApplication app(count, args.data());
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
+    QApplication::setWindowIcon(orv::TCoolTrayIcon::ProgramIcon());
     // The bar may be hidden while the tray icon runs the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
