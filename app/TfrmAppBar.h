@@ -53,6 +53,8 @@ public:
     void BuildShortcutBar();
     void BuildShortcutMenu();
     void ApplyPreferences();
+    // The command-line block's history: nothing to load while the bar has
+    // no command-line block.
     void LoadCommandHistory() {}
     void SelectGroup(OrvNumber group) { CurrentGroup = group; }
 
