@@ -4,6 +4,7 @@
 #include "shell/TCoolTrayIcon.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <vector>
 
@@ -32,7 +33,9 @@ int main(int argc, char* argv[])
     QApplication app(count, args.data());
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
-    QApplication::setWindowIcon(orv::TCoolTrayIcon::ProgramIcon());
+    // Every window's icon is sent to the X server in several sizes: done
+    // once the event loop runs, it does not hold up the bar's appearance.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(orv::TCoolTrayIcon::ProgramIcon()); });
     // The bar may be hidden while the tray icon runs the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -91,6 +91,9 @@ public:
         spy_.start("stdbuf", {"-oL", "xprop", "-root", "-spy", "_NET_CLIENT_LIST"});
         spy_.waitForReadyRead(kWaitMs);
         count_ = Count(spy_.readAll());
+        // xprop prints the list before it asks for changes; a window that
+        // came in between would go unseen.
+        QThread::msleep(50);
     }
     ~ClientListSpy()
     {
