@@ -80,6 +80,10 @@ bool DetachedStarter::Start(const QString& program, const QStringList& arguments
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, workingFolder.constData());
+    // Only the standard three: a descriptor without close-on-exec (one the
+    // bar inherited, or a library's) would otherwise live on in every
+    // program started, holding its file, pipe or lock open.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 
     pid_t child = 0;
     // A name without a slash is looked for on the PATH.

@@ -18,8 +18,9 @@ QProcessEnvironment LaunchEnvironment();
 // Starts programs the way a launcher should: directly with an argument list,
 // never through a shell, in a session of their own (a signal to the bar's
 // terminal or process group does not reach them), with default signal
-// handling, in the given working folder (the home folder when it is empty or
-// missing) and without the bar's private environment. Uses posix_spawn,
+// handling, with no descriptor of the bar but the standard three, in the
+// given working folder (the home folder when it is empty or missing) and
+// without the bar's private environment. Uses posix_spawn,
 // which costs a fraction of a fork of the bar. The started programs stay our
 // children only until they end: each is reaped as soon as it exits while an
 // event loop runs, otherwise at the next start.

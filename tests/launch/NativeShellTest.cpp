@@ -8,8 +8,12 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace orv::platform {
 namespace {
@@ -80,6 +84,31 @@ TEST(LaunchEnvironment, LeavesOutWhatWasSetForTheBarAlone)
     EXPECT_FALSE(environment.contains("DESKTOP_AUTOSTART_ID"));
     EXPECT_FALSE(environment.contains("QT_QPA_PLATFORM"));
     EXPECT_EQ(environment.value("ORV_TEST_KEPT"), "1");
+}
+
+// Waits up to five seconds for a file a started program writes.
+bool AppearsSoon(const QString& path)
+{
+    for (int i = 0; i < 250 && !QFile::exists(path); ++i)
+        QThread::msleep(20);
+    return QFile::exists(path);
+}
+
+TEST(DetachedStarter, StartedProgramsGetNoDescriptorOfTheBar)
+{
+    QTemporaryDir dir;
+    // As one the bar inherited from whatever started it, or a library
+    // opened without close-on-exec.
+    const int inherited = ::open("/dev/null", O_RDONLY);
+    ASSERT_GE(inherited, 3);
+    {
+        DetachedStarter starter;
+        const QString check = QString("[ -e /proc/$$/fd/%1 ] && : > leaked; : > done").arg(inherited);
+        ASSERT_TRUE(starter.Start("/bin/sh", {"-c", check}, dir.path()));
+        EXPECT_TRUE(AppearsSoon(dir.filePath("done")));
+    }
+    ::close(inherited);
+    EXPECT_FALSE(QFile::exists(dir.filePath("leaked")));
 }
 
 TEST(ShellFolders, MapToTheUsersFoldersOrNothing)
