@@ -248,8 +248,15 @@ unsigned KeysymToVirtualKey(std::uint32_t keysym)
     return byKeysym.value(keysym, 0);
 }
 
-unsigned VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers)
+unsigned VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
 {
+    // Latin-1 symbols depend on Shift and the layout ('<' is Shift+',' on a
+    // US map): Qt's key and the Shift state place those below. Every other
+    // symbol we know names exactly one key.
+    if (keysym > 0xff) {
+        if (const unsigned named = KeysymToVirtualKey(keysym))
+            return IsLockVirtualKey(named) ? 0 : named;
+    }
     unsigned virtualKey = 0;
     if (modifiers & Qt::KeypadModifier) {
         if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)

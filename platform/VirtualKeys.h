@@ -34,9 +34,12 @@ unsigned KeysymToVirtualKey(std::uint32_t keysym);
 
 // The virtual key of a Qt key event: key() with its KeypadModifier, and the
 // Shift state (symbols that Shift produces on a US layout, "!" or "<", give
-// the key they are on when Shift is held). 0 for keys that cannot make a
-// hot key: modifiers alone, lock keys, unknown keys.
-unsigned VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers);
+// the key they are on when Shift is held). keysym: the event's native key
+// symbol where the platform has one (X11's nativeVirtualKey()), else 0; it
+// names keys beyond Latin-1 that Qt folds together or drops (the media keys,
+// the keypad without Num Lock), so the key grabbed is the key pressed. 0 for
+// keys that cannot make a hot key: modifiers alone, lock keys, unknown keys.
+unsigned VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers, std::uint32_t keysym = 0);
 
 // Lock keys (Caps, Num, Scroll Lock): toggles, never part of a hot key.
 bool IsLockVirtualKey(unsigned virtualKey);

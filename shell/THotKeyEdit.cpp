@@ -114,7 +114,8 @@ void THotKeyEdit::keyPressEvent(QKeyEvent* event)
         GrabKeys((held | ModifierOf(key)) != Qt::NoModifier);
         return;
     }
-    const unsigned virtualKey = platform::VirtualKeyFromQt(key, event->modifiers());
+    const unsigned virtualKey =
+        platform::VirtualKeyFromQt(key, event->modifiers(), event->nativeVirtualKey());
     // Lock keys and keys no hot key can use; and a key that types or edits
     // would be taken from every program without Ctrl or Alt.
     if (virtualKey == 0

@@ -30,13 +30,14 @@ struct CaptureCase {
     Qt::KeyboardModifiers modifiers;
     std::uint16_t code;
     const char* text;
+    std::uint32_t keysym = 0;  // native key symbol, as X11 delivers it
 };
 
 class HotKeyCaptureTest : public HotKeyEditTest, public ::testing::WithParamInterface<CaptureCase> {};
 
 TEST_P(HotKeyCaptureTest, PressedCombinationBecomesCodeAndText)
 {
-    QKeyEvent press(QEvent::KeyPress, GetParam().key, GetParam().modifiers);
+    QKeyEvent press(QEvent::KeyPress, GetParam().key, GetParam().modifiers, 0, GetParam().keysym, 0);
     QApplication::sendEvent(edit_, &press);
     EXPECT_EQ(edit_->HotKey(), GetParam().code);
     EXPECT_EQ(edit_->text(), QString::fromLatin1(GetParam().text));
@@ -57,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
         CaptureCase{Qt::Key_Exclam, Qt::ControlModifier | Qt::ShiftModifier, 0x6000 | '1',
                     "Ctrl+Shift+1"},
         CaptureCase{Qt::Key_Semicolon, Qt::AltModifier, 0x8000 | 0xBA, "Alt+;"},
-        CaptureCase{Qt::Key_MediaTogglePlayPause, Qt::NoModifier, 0xB3, "Play/Pause"}));
+        CaptureCase{Qt::Key_MediaTogglePlayPause, Qt::NoModifier, 0xB3, "Play/Pause"},
+        // As X11 reports them: the key symbol names the key.
+        CaptureCase{Qt::Key_MediaPlay, Qt::NoModifier, 0xB3, "Play/Pause", 0x1008ff14},
+        CaptureCase{Qt::Key_LaunchMedia, Qt::NoModifier, 0xB6, "Computer", 0x1008ff33},
+        CaptureCase{Qt::Key_Home, Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier,
+                    0xC000 | 0x67, "Ctrl+Alt+Num 7", 0xff95}));
 
 TEST_F(HotKeyEditTest, BackspaceOrDeleteClearsToZero)
 {

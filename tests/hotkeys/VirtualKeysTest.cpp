@@ -77,13 +77,15 @@ struct QtCase {
     int qtKey;
     Qt::KeyboardModifiers modifiers;
     unsigned virtualKey;
+    std::uint32_t keysym = 0;  // the event's native key symbol (X11); 0 elsewhere
 };
 
 class QtKeyTest : public ::testing::TestWithParam<QtCase> {};
 
 TEST_P(QtKeyTest, GivesTheVirtualKey)
 {
-    EXPECT_EQ(VirtualKeyFromQt(GetParam().qtKey, GetParam().modifiers), GetParam().virtualKey);
+    EXPECT_EQ(VirtualKeyFromQt(GetParam().qtKey, GetParam().modifiers, GetParam().keysym),
+              GetParam().virtualKey);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -100,6 +102,24 @@ INSTANTIATE_TEST_SUITE_P(
         QtCase{Qt::Key_CapsLock, {}, 0}, QtCase{Qt::Key_NumLock, {}, 0},
         QtCase{Qt::Key_ScrollLock, {}, 0}, QtCase{Qt::Key_Control, Qt::ControlModifier, 0},
         QtCase{Qt::Key_Shift, Qt::ShiftModifier, 0}, QtCase{Qt::Key_unknown, {}, 0}));
+
+// What Qt 6.4 on X11 reports for keys whose Qt key is lost or shared: the key
+// symbol decides, so the key grabbed is the key pressed.
+INSTANTIATE_TEST_SUITE_P(
+    X11Keys, QtKeyTest,
+    ::testing::Values(
+        QtCase{Qt::Key_MediaPlay, {}, 0xB3, 0x1008ff14},      // XF86AudioPlay: Play/Pause
+        QtCase{Qt::Key_LaunchMedia, {}, 0xB6, 0x1008ff33},    // XF86MyComputer, not Media
+        QtCase{Qt::Key_LaunchMedia, {}, 0xB5, 0x1008ff32},    // XF86AudioMedia
+        QtCase{0, {}, 0xB7, 0x1008ff1d},                      // XF86Calculator: no Qt key
+        QtCase{0, {}, 0x29, 0xff60}, QtCase{0, {}, 0x2B, 0xff62},  // Select, Execute
+        QtCase{Qt::Key_Delete, Qt::ControlModifier, 0x0C, 0xff0b},  // Clear
+        QtCase{Qt::Key_Home, Qt::KeypadModifier, 0x67, 0xff95},     // keypad 7, Num Lock off
+        QtCase{Qt::Key_Period, Qt::KeypadModifier, 0x6E, 0xffae},   // keypad decimal
+        QtCase{Qt::Key_Home, {}, 0x24, 0xff50},
+        QtCase{Qt::Key_Less, Qt::ShiftModifier, 0xBC, '<'},   // Shift's symbol: the key it is on
+        QtCase{Qt::Key_K, Qt::ShiftModifier, 'K', 'K'},
+        QtCase{Qt::Key_CapsLock, {}, 0, 0xffe5}));
 
 TEST(TypingKeys, NeedCtrlOrAltToBeHotKeys)
 {
