@@ -53,14 +53,34 @@ std::optional<SystemFailure> Failure(const QDBusMessage& reply)
                          error.message().isEmpty() ? error.name() : error.message()};
 }
 
-std::optional<SystemFailure> Call(const QDBusConnection& bus, const QString& service,
-                                  const QString& path, const QString& interface,
-                                  const QString& method, const QVariantList& arguments)
+QDBusMessage CallForReply(const QDBusConnection& bus, const QString& service, const QString& path,
+                          const QString& interface, const QString& method,
+                          const QVariantList& arguments)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
     call.setArguments(arguments);
     call.setInteractiveAuthorizationAllowed(true);
-    return Failure(bus.call(call, QDBus::Block, kCallTimeoutMs));
+    return bus.call(call, QDBus::Block, kCallTimeoutMs);
+}
+
+std::optional<SystemFailure> Call(const QDBusConnection& bus, const QString& service,
+                                  const QString& path, const QString& interface,
+                                  const QString& method, const QVariantList& arguments)
+{
+    return Failure(CallForReply(bus, service, path, interface, method, arguments));
+}
+
+// The reply of a service that does not offer the call at all (another
+// version of it), as opposed to one that refused.
+bool LacksTheCall(const QDBusMessage& reply)
+{
+    switch (QDBusError(reply).type()) {
+    case QDBusError::ServiceUnknown:
+    case QDBusError::UnknownObject:
+    case QDBusError::UnknownInterface:
+    case QDBusError::UnknownMethod: return true;
+    default: return false;
+    }
 }
 
 std::optional<SystemFailure> CallManager(const QString& method)
@@ -110,10 +130,15 @@ std::optional<SystemFailure> PowerLogind::LogOff()
             const QString service = QString::fromLatin1(manager.service);
             if (!session.interface()->isServiceRegistered(service))
                 continue;
-            if (!Call(session, service, QString::fromLatin1(manager.path),
-                      QString::fromLatin1(manager.interface), QString::fromLatin1(manager.method),
-                      manager.arguments))
-                return std::nullopt;
+            const QDBusMessage reply = CallForReply(
+                session, service, QString::fromLatin1(manager.path),
+                QString::fromLatin1(manager.interface), QString::fromLatin1(manager.method),
+                manager.arguments);
+            // A session manager that refused (a log-off already under way, a
+            // program that may not lose its work) has the last word: ending
+            // the session behind its back would kill those programs.
+            if (reply.type() != QDBusMessage::ErrorMessage || !LacksTheCall(reply))
+                return Failure(reply);
         }
     }
     QDBusConnection system = QDBusConnection::systemBus();

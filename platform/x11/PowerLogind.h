@@ -5,7 +5,8 @@
 namespace orv::platform {
 
 // Shut down, restart and hibernate through systemd-logind; log off through
-// the desktop's session manager, else by ending the logind session.
+// the desktop's session manager (its refusal stands), else, when none runs,
+// by ending the logind session.
 // Flags: kEwxReboot restarts, kEwxShutdown or kEwxPowerOff power off,
 // kEwxLogOff (0) logs off. logind lets the user authorise the request
 // (interactive) and never asks programs to close, so kEwxForce changes

@@ -1,0 +1,183 @@
+// Logging off through fakes of the desktop's session manager and of logind,
+// both on one private bus that stands in for the session and the system bus,
+// so nothing here can end a real session.
+#include "platform/x11/PowerLogind.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QMutex>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace orv::platform {
+namespace {
+
+// What the fakes were asked, in order, from whichever thread answers.
+class CallLog {
+public:
+    void Note(const QString& call)
+    {
+        QMutexLocker lock(&mutex_);
+        calls_ << call;
+    }
+    QStringList Take()
+    {
+        QMutexLocker lock(&mutex_);
+        return std::exchange(calls_, {});
+    }
+
+private:
+    QMutex mutex_;
+    QStringList calls_;
+};
+
+CallLog g_calls;
+
+class FakeLogindManager : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+public Q_SLOTS:
+    QDBusObjectPath GetSessionByPID(uint)
+    {
+        g_calls.Note("GetSessionByPID");
+        return QDBusObjectPath("/org/freedesktop/login1/session/c1");
+    }
+};
+
+class FakeLogindSession : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Session")
+
+public Q_SLOTS:
+    void Terminate() { g_calls.Note("Terminate"); }
+};
+
+// A session manager that takes a log-off or refuses it (one is already
+// under way, say).
+class FakeSessionManager : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.xfce.Session.Manager")
+
+public:
+    bool refuses = false;
+
+public Q_SLOTS:
+    void Logout(bool, bool)
+    {
+        g_calls.Note("Logout");
+        if (refuses)
+            sendErrorReply("org.xfce.SessionManager.Error.InvalidState", "Session manager must be idle");
+    }
+};
+
+const QString kSessionManager = "org.xfce.SessionManager";
+// A name whose owner offers none of the calls looked for there.
+const QString kOtherSessionManager = "org.lxqt.session";
+
+class PowerLogOff : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        bus = new QProcess;
+        bus->start("dbus-daemon", {"--session", "--print-address", "--nofork"});
+        ASSERT_TRUE(bus->waitForReadyRead(10000));
+        const QByteArray address = bus->readLine().trimmed();
+        ASSERT_FALSE(address.isEmpty());
+        // Before the first use of either bus in this process.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
+        static int argc = 1;
+        static char name[] = "launch_power_logoff_test";
+        static char* argv[] = {name, nullptr};
+        app = new QCoreApplication(argc, argv);
+
+        // The fakes answer from a thread of their own while the log-off
+        // waits for their replies.
+        thread = new QThread;
+        thread->start();
+        manager = new FakeLogindManager;
+        session = new FakeLogindSession;
+        sessionManager = new FakeSessionManager;
+        for (QObject* fake : std::initializer_list<QObject*>{manager, session, sessionManager})
+            fake->moveToThread(thread);
+        QDBusConnection fakes = QDBusConnection::connectToBus(QString::fromUtf8(address), "fakes");
+        ASSERT_TRUE(fakes.isConnected());
+        ASSERT_TRUE(fakes.registerObject("/org/freedesktop/login1", manager, QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(fakes.registerObject("/org/freedesktop/login1/session/c1", session,
+                                         QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(fakes.registerObject("/org/xfce/SessionManager", sessionManager,
+                                         QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(fakes.registerService("org.freedesktop.login1"));
+    }
+
+    static void TearDownTestSuite()
+    {
+        QDBusConnection::disconnectFromBus("fakes");
+        thread->quit();
+        thread->wait();
+        delete manager;
+        delete session;
+        delete sessionManager;
+        delete thread;
+        bus->kill();
+        bus->waitForFinished();
+        delete bus;
+    }
+
+    void TearDown() override
+    {
+        for (const QString& name : {kSessionManager, kOtherSessionManager})
+            QDBusConnection("fakes").unregisterService(name);
+    }
+
+    static inline QProcess* bus = nullptr;
+    static inline QCoreApplication* app = nullptr;
+    static inline QThread* thread = nullptr;
+    static inline FakeLogindManager* manager = nullptr;
+    static inline FakeLogindSession* session = nullptr;
+    static inline FakeSessionManager* sessionManager = nullptr;
+};
+
+TEST_F(PowerLogOff, TheSessionEndsOnlyWhenNoSessionManagerRefused)
+{
+    struct Case {
+        const char* name;
+        QString sessionManager;  // empty: none runs
+        bool refuses;
+        QStringList expected;
+        bool reportsFailure;
+    };
+    const QList<Case> cases = {
+        {"no session manager: logind ends the session", "", false,
+         {"GetSessionByPID", "Terminate"}, false},
+        {"a session manager without the call: logind", kOtherSessionManager, false,
+         {"GetSessionByPID", "Terminate"}, false},
+        {"the session manager logs off", kSessionManager, false, {"Logout"}, false},
+        // Ending the session behind its back would kill programs that
+        // were not allowed to save.
+        {"the session manager refuses", kSessionManager, true, {"Logout"}, true},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        if (!c.sessionManager.isEmpty()) {
+            ASSERT_TRUE(QDBusConnection("fakes").registerService(c.sessionManager));
+        }
+        sessionManager->refuses = c.refuses;
+        g_calls.Take();
+        PowerLogind power;
+        const std::optional<SystemFailure> failure = power.ExitWindowsEx(kEwxLogOff, kShutdownReasonApplication);
+        EXPECT_EQ(g_calls.Take().join(", ").toStdString(), c.expected.join(", ").toStdString()) << c.name;
+        EXPECT_EQ(failure.has_value(), c.reportsFailure) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace orv::platform
+
+#include "PowerLogOffTest.moc"
