@@ -282,6 +282,50 @@ TEST_F(X11HotKeysTest, HotKeyFieldCapturesACombinationThatIsAHotKey)
         << "the hot key works again once the field lets the keyboard go";
 }
 
+struct CapturedKeyCase {
+    const char* name;
+    const char* keys;  // as xdotool presses them
+    std::uint16_t combination;
+};
+
+void PrintTo(const CapturedKeyCase& keyCase, std::ostream* out)
+{
+    *out << keyCase.name;
+}
+
+class X11CapturedKeyTest : public X11HotKeysTest,
+                           public ::testing::WithParamInterface<CapturedKeyCase> {};
+
+// The field and the grab must agree on the key: what the field captured from
+// a real press fires when the same keys are pressed again.
+TEST_P(X11CapturedKeyTest, CapturedKeyFiresWhenPressedAgain)
+{
+    THotKeyEdit field;
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.hasFocus() && field.isActiveWindow(); }, 5000));
+    Type(QString::fromLatin1(GetParam().keys));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field.HotKey() != 0; }, 5000));
+    EXPECT_EQ(field.HotKey(), GetParam().combination) << field.text().toStdString();
+    field.hide();
+
+    SetHotKey(1, 1, field.HotKey());
+    keys_.RegisterShortcutHotKeys();
+    EXPECT_EQ(LaunchesOf(QString::fromLatin1(GetParam().keys)),
+              (std::vector<ShortcutPosition>{{1, 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, X11CapturedKeyTest,
+    ::testing::Values(CapturedKeyCase{"PlayPause", "XF86AudioPlay", 0xB3},
+                      CapturedKeyCase{"Computer", "XF86MyComputer", 0xB6},
+                      CapturedKeyCase{"Keypad7NumLockOff", "ctrl+alt+KP_Home", kCtrlAlt | 0x67},
+                      CapturedKeyCase{"CtrlAltK", "ctrl+alt+k", kCtrlAltK}),
+    [](const ::testing::TestParamInfo<CapturedKeyCase>& keyCase) {
+        return std::string(keyCase.param.name);
+    });
+
 TEST(X11Session, UnderWaylandHotKeysOnlySeeXClients)
 {
     using Availability = platform::HotKeyPlatform::Availability;
