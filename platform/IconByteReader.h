@@ -55,6 +55,32 @@ private:
     QByteArrayView bytes_;
 };
 
+// Bytes read a piece at a time, so that a reader of a large program file
+// takes only the few pieces it needs. A piece is cut to what exists: fewer
+// bytes at the end, none outside. Callers keep every length bounded.
+class ByteSource {
+public:
+    ByteSource() = default;
+    ByteSource(const ByteSource&) = delete;
+    ByteSource& operator=(const ByteSource&) = delete;
+    virtual ~ByteSource() = default;
+    virtual QByteArray read(qint64 offset, qint64 length) const = 0;
+};
+
+// The pieces of bytes already in memory, without copying them.
+class ViewByteSource final : public ByteSource {
+public:
+    explicit ViewByteSource(QByteArrayView bytes) : bytes_(bytes) {}
+    QByteArray read(qint64 offset, qint64 length) const override
+    {
+        const QByteArrayView piece = ByteReader(bytes_).slice(offset, length).view();
+        return QByteArray::fromRawData(piece.data(), piece.size());
+    }
+
+private:
+    QByteArrayView bytes_;
+};
+
 // Little-endian appends, for the icon files the readers put together.
 class ByteWriter {
 public:

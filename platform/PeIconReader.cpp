@@ -6,6 +6,8 @@
 #include <QList>
 #include <QSet>
 
+#include <deque>
+
 namespace orv::platform {
 
 namespace {
@@ -20,6 +22,8 @@ constexpr qsizetype kIcoEntrySize = 16;
 // Far above any real icon; hostile resources that point many pictures at the
 // same large block cannot make the joined file grow without bound.
 constexpr qint64 kMaxIconBytes = 16 * 1024 * 1024;
+constexpr qint64 kMaxGroupBytes = kGroupHeaderSize + 0xFFFF * kGroupEntrySize;
+constexpr qint64 kCoffHeaderSize = 20;
 
 struct Section {
     quint32 virtualAddress = 0;
@@ -35,10 +39,12 @@ struct DirectoryEntry {
     quint32 offset = 0;  // within the resource section
 };
 
-// The parts of a PE image needed to find its resources.
+// The parts of a PE image needed to find its resources, read piece by piece:
+// the headers, the few resource directories on the way and the pictures of
+// one icon, not the whole program.
 class PeImage {
 public:
-    explicit PeImage(QByteArrayView bytes) : file_(bytes) { valid_ = parse(); }
+    explicit PeImage(const ByteSource& file) : file_(file) { valid_ = parse(); }
 
     bool valid() const { return valid_; }
 
@@ -73,17 +79,21 @@ public:
     }
 
     // The data of a name entry: its first language's, as resources store one
-    // language per icon in practice.
-    ByteReader data(const DirectoryEntry& nameEntry) const
+    // language per icon in practice. Empty when larger than maxLength.
+    ByteReader data(const DirectoryEntry& nameEntry, qint64 maxLength) const
     {
         if (!nameEntry.directory)
             return ByteReader({});
-        const QList<DirectoryEntry> languages = entries(nameEntry.offset);
-        if (languages.isEmpty() || languages.first().directory)
+        // Only the first entry: a damaged directory may claim thousands.
+        const ByteReader languages = resource(nameEntry.offset, 16 + 8);
+        quint16 named = 0, ids = 0;
+        quint32 target = 0;
+        if (!languages.u16(12, named) || !languages.u16(14, ids) || named + ids == 0
+            || !languages.u32(20, target) || (target & kHighBit) != 0)
             return ByteReader({});
-        const ByteReader dataEntry = resource(languages.first().offset, 16);
+        const ByteReader dataEntry = resource(target, 16);
         quint32 rva = 0, size = 0;
-        if (!dataEntry.u32(0, rva) || !dataEntry.u32(4, size))
+        if (!dataEntry.u32(0, rva) || !dataEntry.u32(4, size) || size > maxLength)
             return ByteReader({});
         return at(rva, size);
     }
@@ -91,17 +101,19 @@ public:
 private:
     bool parse()
     {
+        const ByteReader dos = read(0, 0x40);
         quint16 magic = 0;
         quint32 peOffset = 0, signature = 0;
-        if (!file_.u16(0, magic) || magic != 0x5A4D || !file_.u32(0x3C, peOffset)
-            || !file_.u32(peOffset, signature) || signature != 0x00004550)
+        if (!dos.u16(0, magic) || magic != 0x5A4D || !dos.u32(0x3C, peOffset))
             return false;
-        const qint64 coff = qint64(peOffset) + 4;
+        const ByteReader coff = read(qint64(peOffset) + 4, kCoffHeaderSize);
         quint16 sectionCount = 0, optionalSize = 0, optionalMagic = 0;
-        if (!file_.u16(coff + 2, sectionCount) || !file_.u16(coff + 16, optionalSize))
+        if (!read(peOffset, 4).u32(0, signature) || signature != 0x00004550
+            || !coff.u16(2, sectionCount) || !coff.u16(16, optionalSize))
             return false;
-        const qint64 optional = coff + 20;
-        if (!file_.u16(optional, optionalMagic))
+        const qint64 optionalOffset = qint64(peOffset) + 4 + kCoffHeaderSize;
+        const ByteReader optional = read(optionalOffset, optionalSize);
+        if (!optional.u16(0, optionalMagic))
             return false;
         qint64 directories = 0;
         if (optionalMagic == 0x10B)
@@ -113,23 +125,32 @@ private:
         quint32 directoryCount = 0;
         constexpr int kResourceDirectory = 2;
         const qint64 resourceEntry = directories + kResourceDirectory * 8;
-        if (!file_.u32(optional + directories - 4, directoryCount)
+        if (!optional.u32(directories - 4, directoryCount)
             || directoryCount <= kResourceDirectory || resourceEntry + 8 > optionalSize
-            || !file_.u32(optional + resourceEntry, resourceRva_)
-            || !file_.u32(optional + resourceEntry + 4, resourceSize_) || resourceRva_ == 0)
+            || !optional.u32(resourceEntry, resourceRva_)
+            || !optional.u32(resourceEntry + 4, resourceSize_) || resourceRva_ == 0)
             return false;
-        const qint64 table = optional + optionalSize;
+        const ByteReader table =
+            read(optionalOffset + optionalSize, qint64(sectionCount) * kSectionHeaderSize);
         for (qint64 i = 0; i < sectionCount; ++i) {
-            const qint64 header = table + i * kSectionHeaderSize;
+            const qint64 header = i * kSectionHeaderSize;
             Section section;
-            if (!file_.u32(header + 8, section.virtualSize)
-                || !file_.u32(header + 12, section.virtualAddress)
-                || !file_.u32(header + 16, section.rawSize)
-                || !file_.u32(header + 20, section.rawOffset))
+            if (!table.u32(header + 8, section.virtualSize)
+                || !table.u32(header + 12, section.virtualAddress)
+                || !table.u32(header + 16, section.rawSize)
+                || !table.u32(header + 20, section.rawOffset))
                 return false;
             sections_.append(section);
         }
         return true;
+    }
+
+    // A piece of the file, kept as long as the image: readers of it hold
+    // views into it.
+    ByteReader read(qint64 offset, qint64 length) const
+    {
+        pieces_.push_back(file_.read(offset, length));
+        return ByteReader(pieces_.back());
     }
 
     // length bytes at a relative virtual address, as far as the file holds
@@ -145,7 +166,7 @@ private:
             if (inSection >= section.rawSize)
                 return ByteReader({});
             const qint64 available = qint64(section.rawSize) - inSection;
-            return file_.slice(section.rawOffset + inSection, std::min(length, available));
+            return read(qint64(section.rawOffset) + inSection, std::min(length, available));
         }
         return ByteReader({});
     }
@@ -159,7 +180,8 @@ private:
         return at(quint32(resourceRva_ + offset), std::min<qint64>(length, resourceSize_ - offset));
     }
 
-    ByteReader file_;
+    const ByteSource& file_;
+    mutable std::deque<QByteArray> pieces_;
     QList<Section> sections_;
     quint32 resourceRva_ = 0;
     quint32 resourceSize_ = 0;
@@ -192,8 +214,8 @@ QByteArray GroupAsIco(const PeImage& image, const ByteReader& group)
         const auto picture = pictures.constFind(id);
         if (picture == pictures.cend() || taken.contains(id))
             continue;
-        const ByteReader body = image.data(*picture);
-        if (body.size() == 0 || total + body.size() > kMaxIconBytes)
+        const ByteReader body = image.data(*picture, kMaxIconBytes - total);
+        if (body.size() == 0)
             continue;
         taken.insert(id);
         total += body.size();
@@ -228,15 +250,25 @@ bool LooksLikePe(QByteArrayView bytes)
     return bytes.startsWith("MZ");
 }
 
+int PeIconCount(const ByteSource& file)
+{
+    const PeImage image(file);
+    return image.valid() ? int(image.typeEntries(kIconGroupType).size()) : 0;
+}
+
 int PeIconCount(QByteArrayView bytes)
 {
-    const PeImage image(bytes);
-    return image.valid() ? int(image.typeEntries(kIconGroupType).size()) : 0;
+    return PeIconCount(ViewByteSource(bytes));
 }
 
 QByteArray PeIconAsIco(QByteArrayView bytes, int index)
 {
-    const PeImage image(bytes);
+    return PeIconAsIco(ViewByteSource(bytes), index);
+}
+
+QByteArray PeIconAsIco(const ByteSource& file, int index)
+{
+    const PeImage image(file);
     if (!image.valid())
         return {};
     const QList<DirectoryEntry> groups = image.typeEntries(kIconGroupType);
@@ -251,7 +283,7 @@ QByteArray PeIconAsIco(QByteArrayView bytes, int index)
             }
         }
     }
-    return chosen ? GroupAsIco(image, image.data(*chosen)) : QByteArray();
+    return chosen ? GroupAsIco(image, image.data(*chosen, kMaxGroupBytes)) : QByteArray();
 }
 
 }  // namespace orv::platform

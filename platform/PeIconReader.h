@@ -5,12 +5,15 @@
 
 namespace orv::platform {
 
+class ByteSource;
+
 // Whether bytes begin like a Windows program or library ("MZ").
 bool LooksLikePe(QByteArrayView bytes);
 
 // How many icons the icon resources of the Windows program or library in
 // bytes hold (its icon groups); 0 for anything else.
 int PeIconCount(QByteArrayView bytes);
+int PeIconCount(const ByteSource& file);
 
 // Icon group number index (in resource order), or with a negative index the
 // group whose resource number is -index, put together as the bytes of an
@@ -18,5 +21,6 @@ int PeIconCount(QByteArrayView bytes);
 // field of the file is checked against its bounds: damaged or hostile bytes
 // give an empty result.
 QByteArray PeIconAsIco(QByteArrayView bytes, int index);
+QByteArray PeIconAsIco(const ByteSource& file, int index);
 
 }  // namespace orv::platform

@@ -1,11 +1,15 @@
 #include "platform/x11/IconFile.h"
 
 #include "platform/IcoReader.h"
+#include "platform/IconByteReader.h"
 #include "platform/PeIconReader.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace orv::platform {
 
@@ -14,22 +18,43 @@ namespace {
 // Icon files are small; a larger .ico is damaged or no icon.
 constexpr qint64 kMaxIcoBytes = 64 * 1024 * 1024;
 
-// The bytes of an open file without copying them when it can be mapped.
-class FileBytes {
+// The file is read, never mapped: another process may cut it short while
+// it is parsed, and a mapped page past its new end would kill the program.
+// A read then simply gives fewer bytes.
+class FileByteSource final : public ByteSource {
 public:
-    explicit FileBytes(QFile& file)
+    explicit FileByteSource(QFile& file) : fd_(file.handle()), size_(file.size()) {}
+
+    QByteArray read(qint64 offset, qint64 length) const override
     {
-        if (uchar* mapped = file.map(0, file.size()))
-            view_ = QByteArrayView(mapped, file.size());
-        else if (file.size() <= kMaxIcoBytes)
-            view_ = copy_ = file.readAll();
+        QByteArray bytes;
+        if (offset < 0 || length <= 0 || offset >= size_)
+            return bytes;
+        bytes.resize(qsizetype(std::min(length, size_ - offset)));
+        qsizetype total = 0;
+        while (total < bytes.size()) {
+            const ssize_t got = ::pread(fd_, bytes.data() + total, std::size_t(bytes.size() - total),
+                                        off_t(offset + total));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            total += got;
+        }
+        bytes.truncate(total);
+        return bytes;
     }
-    QByteArrayView view() const { return view_; }
 
 private:
-    QByteArray copy_;
-    QByteArrayView view_;
+    int fd_;
+    qint64 size_;  // when opened; the bytes asked for are never more
 };
+
+// The whole of a small file.
+QByteArray ReadAll(QFile& file, qint64 maxBytes)
+{
+    return FileByteSource(file).read(0, maxBytes);
+}
 
 enum class Kind { None, Pe, Ico, Image };
 
@@ -72,14 +97,10 @@ QImage ReadIconFile(const QString& path, int index, int pixelSize)
     if (!OpenRegularFile(path, file))
         return {};
     switch (KindOf(file)) {
-    case Kind::Pe: {
-        const FileBytes bytes(file);
-        return IcoIcon(PeIconAsIco(bytes.view(), index), 0, pixelSize);
-    }
-    case Kind::Ico: {
-        const FileBytes bytes(file);
-        return IcoIcon(bytes.view(), index, pixelSize);
-    }
+    case Kind::Pe:
+        return IcoIcon(PeIconAsIco(FileByteSource(file), index), 0, pixelSize);
+    case Kind::Ico:
+        return IcoIcon(ReadAll(file, kMaxIcoBytes), index, pixelSize);
     case Kind::Image:
         return index == 0 ? ReadImage(path, pixelSize) : QImage();
     case Kind::None:
@@ -102,9 +123,9 @@ int IconFileCount(const QString& path)
         return 0;
     switch (KindOf(file)) {
     case Kind::Pe:
-        return PeIconCount(FileBytes(file).view());
+        return PeIconCount(FileByteSource(file));
     case Kind::Ico:
-        return int(ReadIcoIcons(FileBytes(file).view()).size());
+        return int(ReadIcoIcons(ReadAll(file, kMaxIcoBytes)).size());
     case Kind::Image:
         return QImageReader(path).canRead() ? 1 : 0;
     case Kind::None:

@@ -15,6 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace orv::platform {
 namespace {
 
@@ -260,6 +266,46 @@ TEST_F(FreedesktopIcons, LinkTargets)
         EXPECT_EQ(service.ResolveLinkTarget(path(c.file)), c.expected) << c.name;
     }
     qputenv("PATH", oldPath);
+}
+
+// Another process may cut a file short or rewrite it while its icon is being
+// read (a program being updated, say): the reader sees fewer bytes, never a
+// signal that would take the bar down.
+TEST_F(FreedesktopIcons, FilesCutShortWhileTheyAreReadAreNoCrash)
+{
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+    } const cases[] = {
+        {"big.exe", PeFile({{1, {BitmapPicture(16, Qt::red), BitmapPicture(256, Qt::green),
+                                 BitmapPicture(256, Qt::blue, 32, false)}}})},
+        {"big.ico", IcoFile({BitmapPicture(16, Qt::red), BitmapPicture(256, Qt::green),
+                             BitmapPicture(256, Qt::blue, 32, false)})},
+    };
+    for (const Case& c : cases) {
+        const QString file = path(QLatin1String(c.file));
+        ASSERT_TRUE(Write(file, c.bytes));
+        ASSERT_FALSE(service.ExtractIcon(file, 0, 256).isNull()) << c.file;
+        const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        std::atomic<bool> done = false;
+        std::thread rewriter([&] {
+            while (!done) {
+                if (::ftruncate(fd, 512) != 0
+                    || ::pwrite(fd, c.bytes.constData(), std::size_t(c.bytes.size()), 0)
+                           != c.bytes.size())
+                    return;
+            }
+        });
+        for (int i = 0; i < 3000; ++i) {
+            const QImage image = service.ExtractIcon(file, 0, 256);
+            EXPECT_TRUE(image.isNull() || image.width() <= 256) << c.file;
+            service.IconCount(file);
+        }
+        done = true;
+        rewriter.join();
+        ::close(fd);
+    }
 }
 
 TEST_F(FreedesktopIcons, ImagesOfARealBaseFile)
