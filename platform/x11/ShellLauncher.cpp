@@ -26,6 +26,16 @@ bool IsAddress(const QString& file)
     return scheme.match(file).hasMatch();
 }
 
+// The opener with one thing to open. It takes anything that begins with "-"
+// for one of its options, so such a target is refused rather than obeyed;
+// paths reach here absolute and never begin with it.
+ShellCommand OpenerCommand(const QString& target, const QString& directory)
+{
+    if (target.isEmpty() || target.startsWith(QLatin1Char('-')))
+        return {};
+    return {kOpener, {target}, directory};
+}
+
 QString ExpandHome(const QString& path)
 {
     if (path == QLatin1String("~"))
@@ -47,7 +57,7 @@ ShellCommand DesktopEntryCommand(const QString& path, const QStringList& paramet
     if (!entry)
         return {};
     if (entry->type == QLatin1String("Link"))
-        return {kOpener, {entry->url}, directory};
+        return OpenerCommand(entry->url, directory);
     QStringList arguments;
     for (const QString& argument : SplitExec(entry->exec)) {
         static const QStringList fileCodes = {"%f", "%F", "%u", "%U"};
@@ -82,35 +92,40 @@ ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
 {
     if (file.isEmpty())
         return {};
+    // A FILE under "~" gives its folder under "~" too.
+    const QString folder = ExpandHome(directory);
     const QString action = verb.toLower();
     const QStringList arguments = QProcess::splitCommand(parameters);
     QString path = ExpandHome(file);
     if (!QFileInfo::exists(path) && IsAddress(path))
-        return {kOpener, {path}, directory};
-    if (QFileInfo(path).isRelative() && !directory.isEmpty()) {
-        const QString inDirectory = QDir(directory).filePath(path);
+        return OpenerCommand(path, folder);
+    if (QFileInfo(path).isRelative() && !folder.isEmpty()) {
+        const QString inDirectory = QDir(folder).filePath(path);
         if (QFileInfo::exists(inDirectory))
             path = inDirectory;
     }
     const QFileInfo info(path);
     if (info.isDir())
-        return {kOpener, {path}, directory};
+        return OpenerCommand(info.absoluteFilePath(), folder);
     if (info.isFile()) {
         if (info.suffix() == QLatin1String("desktop"))
-            return DesktopEntryCommand(path, arguments, directory);
+            return DesktopEntryCommand(path, arguments, folder);
         if (info.isExecutable())
-            return ProgramCommand(action, info.absoluteFilePath(), arguments, directory);
+            return ProgramCommand(action, info.absoluteFilePath(), arguments, folder);
         if (action == QLatin1String("print"))
-            return {QStringLiteral("lp"), {info.absoluteFilePath()}, directory};
-        return {kOpener, {info.absoluteFilePath()}, directory};
+            return {QStringLiteral("lp"), {info.absoluteFilePath()}, folder};
+        return OpenerCommand(info.absoluteFilePath(), folder);
     }
     if (!path.contains(QLatin1Char('/'))) {
         const QString found = QStandardPaths::findExecutable(path);
         if (!found.isEmpty())
-            return ProgramCommand(action, found, arguments, directory);
+            return ProgramCommand(action, found, arguments, folder);
     }
     // Not there: the opener tells the user so.
-    return {kOpener, {path}, directory};
+    const QString missing = QFileInfo(path).isRelative() && !folder.isEmpty()
+                                ? QDir(folder).filePath(path)
+                                : path;
+    return OpenerCommand(QFileInfo(missing).absoluteFilePath(), folder);
 }
 
 QList<QStringList> AppletCandidates(Applet applet)

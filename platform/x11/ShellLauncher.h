@@ -19,7 +19,10 @@ struct ShellCommand {
 // Works out the command for a ShellExecute request on this machine.
 // Programs (executable files, or names found on the PATH) are started
 // directly with the parameters split like a command line; desktop entries
-// run their Exec line; documents, folders and addresses go to xdg-open.
+// run their Exec line; documents, folders and addresses go to xdg-open, as
+// one absolute path or address (never one that begins with "-", which it
+// would take for an option). A leading "~" of the file or folder is the
+// home folder.
 // Verbs: none, "open", "explore" and "edit" open; "print" prints a document
 // with lp; "runas" starts a program through pkexec; any other verb opens.
 ShellCommand ResolveShellCommand(const QString& verb, const QString& file,

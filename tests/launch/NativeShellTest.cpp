@@ -38,10 +38,17 @@ protected:
                   "[Desktop Entry]\nType=Application\nName=E\nExec=env A=1 myeditor --new %F %i\n");
         WriteFile(dir.filePath("site.desktop"), "[Desktop Entry]\nType=Link\nURL=https://example.org\n");
         QDir(dir.path()).mkdir("sub dir");
+        QDir(dir.path()).mkdir("-d");
+        WriteFile(dir.filePath("opts.desktop"), "[Desktop Entry]\nType=Link\nURL=--help\n");
+        // Relative names not found beside DIR are looked for here.
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(dir.path());
     }
+    void TearDown() override { QDir::setCurrent(previousFolder); }
     QString P(const char* name) const { return dir.filePath(name); }
 
     QTemporaryDir dir;
+    QString previousFolder;
 };
 
 TEST_F(ShellResolve, ProgramsStartDirectlyAndTheRestGoesToTheOpener)
@@ -66,6 +73,13 @@ TEST_F(ShellResolve, ProgramsStartDirectlyAndTheRestGoesToTheOpener)
         {"", P("site.desktop"), "", "", {"xdg-open", {"https://example.org"}, ""}},
         {"", P("missing"), "", "", {"xdg-open", {P("missing")}, ""}},
         {"", "", "-x", "/tmp", {}},
+        // Nothing the opener is given reads as one of its options.
+        {"open", "-d", "", "", {"xdg-open", {P("-d")}, ""}},
+        {"", "-e top", "", "", {"xdg-open", {P("-e top")}, ""}},
+        {"", "-e top", "", "/usr", {"xdg-open", {"/usr/-e top"}, "/usr"}},
+        {"", P("opts.desktop"), "", "", {}},
+        {"", "~/orv-absent", "", "~/orv-absent-dir",
+         {"xdg-open", {QDir::homePath() + "/orv-absent"}, QDir::homePath() + "/orv-absent-dir"}},
     };
     for (const Case& c : cases) {
         const ShellCommand got = ResolveShellCommand(c.verb, c.file, c.parameters, c.directory);
