@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
@@ -20,27 +21,31 @@ namespace {
 // What tells one version of a file from another. Every write of ours
 // renames a new inode into place and moves the modification time strictly
 // forward, so a changed file never shows the same identity twice even when
-// its inode number is reused.
+// its inode number is reused. The change time covers the other writers:
+// one that puts an old modification time back (a backup restored in place)
+// cannot set it.
 struct FileIdentity {
     bool exists = false;
     dev_t dev = 0;
     ino_t ino = 0;
     off_t size = 0;
     qint64 mtimeNs = 0;
+    qint64 ctimeNs = 0;
     bool operator==(const FileIdentity&) const = default;
 };
 
+qint64 nanoseconds(const timespec& time) { return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec; }
+
 FileIdentity identityOf(const struct stat& st)
 {
-    return {true, st.st_dev, st.st_ino, st.st_size,
-            qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+    return {true, st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
 }
 
 qint64 nowNs()
 {
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return nanoseconds(now);
 }
 
 // File times come from a clock that advances in ticks of a few
@@ -51,7 +56,7 @@ constexpr qint64 kClockTickNs = 20'000'000;
 
 bool isRacy(const FileIdentity& identity, qint64 readStartNs)
 {
-    return identity.exists && identity.mtimeNs >= readStartNs - kClockTickNs;
+    return identity.exists && std::max(identity.mtimeNs, identity.ctimeNs) >= readStartNs - kClockTickNs;
 }
 
 FileIdentity identityOfPath(const QByteArray& path)

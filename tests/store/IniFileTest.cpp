@@ -5,8 +5,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -77,6 +79,28 @@ TEST_F(IniFileTest, EveryReadSeesWhatAnotherWriterWrote)
     EXPECT_EQ(reader.readInteger("G", "LAUNCHED", 0), 78);
     QFile::remove(path("base.dat"));
     EXPECT_EQ(reader.readInteger("G", "LAUNCHED", 0), 0);
+}
+
+// A file put back in place with its old time and size (a backup restored
+// with cp -p, say) is another version: reads see it, and the next write
+// goes on from it instead of bringing back what was replaced.
+TEST_F(IniFileTest, AFileRestoredWithItsOldTimeIsSeen)
+{
+    const QByteArray file = QFile::encodeName(path("base.dat"));
+    const timespec backupTime[2] = {{1'600'000'000, 0}, {1'600'000'000, 0}};
+    put(path("base.dat"), "[G]\r\nLAUNCHED=12\r\n");
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.constData(), backupTime, 0), 0);
+    QThread::msleep(50);  // past the time in which a fresh copy is not trusted
+    IniFile ini(path("base.dat"));
+    EXPECT_EQ(ini.readInteger("G", "LAUNCHED", 0), 12);
+
+    put(path("base.dat"), "[G]\r\nLAUNCHED=11\r\n");
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.constData(), backupTime, 0), 0);
+    EXPECT_EQ(ini.readInteger("G", "LAUNCHED", 0), 11);
+    put(path("base.dat"), "[G]\r\nLAUNCHED=10\r\n");
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.constData(), backupTime, 0), 0);
+    ini.writeString("G", "NAME", "x");
+    EXPECT_EQ(contents(path("base.dat")), "[G]\r\nLAUNCHED=10\r\nNAME=x\r\n");
 }
 
 TEST_F(IniFileTest, RefusedWriteNamesTheFullPath)
