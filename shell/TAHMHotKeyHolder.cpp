@@ -44,8 +44,14 @@ TAHMHotKeyHolder& TAHMHotKey::Holder() const
 
 void TAHMHotKey::SetGlobalKey(std::uint16_t combination)
 {
-    if (combination == globalKey_)
+    if (combination == globalKey_) {
+        // A combination refused before (held elsewhere then) is asked for
+        // again, so setting it anew, as each pass over the preferences does,
+        // takes it once it is free; a held one is not registered twice.
+        if (active_ && globalKey_ != 0 && !registered_)
+            Register();
         return;
+    }
     // The old combination goes before the new one is asked for, so a change
     // never leaves the item answering to both.
     Unregister();

@@ -32,8 +32,9 @@ public:
     ~TAHMHotKey();
 
     std::uint16_t GlobalKey() const { return globalKey_; }
-    // Releases the old combination before it registers the new one; setting
-    // the current value does nothing.
+    // Releases the old combination before it registers the new one. Setting
+    // the current value registers nothing more while it is held, and asks
+    // again for one the system refused.
     void SetGlobalKey(std::uint16_t combination);
     bool Active() const { return active_; }
     void SetActive(bool active);

@@ -116,6 +116,30 @@ TEST_F(HolderTest, CombinationTakenElsewhereNeverFires)
     EXPECT_EQ(presses_, (std::vector<int>{0, 2, 0}));
 }
 
+TEST_F(HolderTest, RefusedCombinationSetAgainIsTakenOnceFree)
+{
+    // The menu hot key moved from a shortcut: at first the shortcut's item
+    // still holds it; the next pass over the preferences sets it again.
+    TAHMHotKey* shortcut = AddCounted(kCtrlAltK);
+    TAHMHotKey* menu = AddCounted(kCtrlAltK);
+    ASSERT_FALSE(menu->Registered());
+    menu->SetGlobalKey(kCtrlAltK);
+    EXPECT_FALSE(menu->Registered()) << "still held by the shortcut";
+
+    shortcut->SetGlobalKey(0);
+    menu->SetGlobalKey(kCtrlAltK);
+    EXPECT_TRUE(menu->Registered());
+    EXPECT_TRUE(system_.Press(kCtrlAlt, 'K'));
+    EXPECT_EQ(presses_, (std::vector<int>{0, 1}));
+
+    system_.ClearEvents();
+    menu->SetGlobalKey(kCtrlAltK);
+    EXPECT_TRUE(system_.Events().isEmpty()) << "a held combination is not registered twice";
+    menu->SetActive(false);
+    menu->SetGlobalKey(kCtrlAltK);
+    EXPECT_TRUE(system_.Registrations().isEmpty()) << "an inactive item registers nothing";
+}
+
 TEST_F(HolderTest, ClearAndDestructionEndEveryRegistration)
 {
     AddCounted(kCtrlAltK);
