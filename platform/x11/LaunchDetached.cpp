@@ -20,9 +20,13 @@ QProcessEnvironment LaunchEnvironment()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The start id registers one process with the session manager; a second
-    // process that presents it confuses the session. A Qt platform forced
-    // for the bar (offscreen, say) would make started programs invisible.
-    for (const char* name : {"DESKTOP_AUTOSTART_ID", "QT_QPA_PLATFORM"})
+    // process that presents it confuses the session. The startup and
+    // activation tokens that came with the bar's own start are the bar's to
+    // use once: a program that presented them would end the bar's startup
+    // notice or take the bar's right to the focus. A Qt platform forced for
+    // the bar (offscreen, say) would make started programs invisible.
+    for (const char* name :
+         {"DESKTOP_AUTOSTART_ID", "DESKTOP_STARTUP_ID", "XDG_ACTIVATION_TOKEN", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
     return environment;
 }

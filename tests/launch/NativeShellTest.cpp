@@ -91,12 +91,14 @@ TEST_F(ShellResolve, ProgramsStartDirectlyAndTheRestGoesToTheOpener)
 
 TEST(LaunchEnvironment, LeavesOutWhatWasSetForTheBarAlone)
 {
-    qputenv("DESKTOP_AUTOSTART_ID", "bar-token");
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QStringList barsOwn = {"DESKTOP_AUTOSTART_ID", "DESKTOP_STARTUP_ID",
+                                 "XDG_ACTIVATION_TOKEN", "QT_QPA_PLATFORM"};
+    for (const QString& name : barsOwn)
+        qputenv(name.toLatin1(), "bar-token");
     qputenv("ORV_TEST_KEPT", "1");
     const QProcessEnvironment environment = LaunchEnvironment();
-    EXPECT_FALSE(environment.contains("DESKTOP_AUTOSTART_ID"));
-    EXPECT_FALSE(environment.contains("QT_QPA_PLATFORM"));
+    for (const QString& name : barsOwn)
+        EXPECT_FALSE(environment.contains(name)) << name.toStdString();
     EXPECT_EQ(environment.value("ORV_TEST_KEPT"), "1");
 }
 
