@@ -4,7 +4,10 @@
 #include "shell/TAHMHotKeyHolder.h"
 #include "store/StoreError.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QSet>
+#include <QTimer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -282,6 +285,39 @@ TEST(LimitedSession, UserIsToldOnceWhenTheFirstHotKeyIsRegistered)
     QTest::qWait(20);
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].contains(QStringLiteral("Wayland")));
+}
+
+TEST(LimitedSession, NoticeIsAnInformationBoxWhenOnlyErrorsAreRouted)
+{
+    // As the bar sets it up: its error reporter for handler failures, the
+    // holder's own box for the notice.
+    Recording system(Recording::Availability::XClientsOnly);
+    QStringList errors;
+    TAHMHotKeyHolder holder(&system, nullptr);
+    holder.SetMessages({[&](const QString& text) { errors << text; }, {}});
+
+    struct Shown {
+        QMessageBox::Icon icon;
+        QString title, text;
+    };
+    QList<Shown> shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown.append({box->icon(), box->windowTitle(), box->text()});
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start(10);
+    holder.GlobalKeys().Add()->SetGlobalKey(kCtrlAltK);
+    holder.GlobalKeys().Add()->SetGlobalKey(kCtrlAltL);
+    QTest::qWait(200);
+
+    ASSERT_EQ(shown.size(), 1) << "said once";
+    EXPECT_EQ(shown[0].icon, QMessageBox::Information);
+    EXPECT_EQ(shown[0].title, QStringLiteral("Orvane"));
+    EXPECT_EQ(shown[0].text, TAHMHotKeyHolder::LimitedSessionText());
+    EXPECT_TRUE(errors.isEmpty()) << "the notice is not an error";
 }
 
 TEST(NativeHotKeys, NoneWithoutX11)
