@@ -418,10 +418,22 @@ IniDocument::Section* IniDocument::findSection(const QString& name)
     return const_cast<Section*>(std::as_const(*this).findSection(name));
 }
 
+namespace {
+
+// Whether a value stands in one pair of single or double quotes, which a
+// reading drops.
+bool quotedPair(QByteArrayView value)
+{
+    return value.size() >= 2 && (value.front() == '"' || value.front() == '\'')
+        && value.back() == value.front();
+}
+
+}  // namespace
+
 QString IniDocument::decodeValue(QByteArrayView raw)
 {
     QByteArrayView value = trimmedView(raw);
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    if (quotedPair(value))
         value = value.sliced(1, value.size() - 2);
     const bool ascii = std::all_of(value.begin(), value.end(),
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -441,7 +453,7 @@ QByteArray IniDocument::encodeValue(const QString& value)
     oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
     QByteArray bytes = oneLine.toUtf8();
     const bool losesBlanks = !bytes.isEmpty() && (isBlank(bytes.front()) || isBlank(bytes.back()));
-    const bool losesQuotes = bytes.size() >= 2 && bytes.front() == '"' && bytes.back() == '"';
+    const bool losesQuotes = quotedPair(bytes);
     if (losesBlanks || losesQuotes)
         bytes = '"' + bytes + '"';
     return bytes;

@@ -48,7 +48,7 @@ public:
     QList<IniPair> readSectionPairs(const QString& section) const override;
 
     // How a stored value text reads: blanks trimmed, one pair of enclosing
-    // quotes dropped, cut at 2047 characters.
+    // quotes (single or double) dropped, cut at 2047 characters.
     static QString decodeValue(QByteArrayView raw);
     // The text to store so that decodeValue gives value back: CR and LF
     // become spaces (a value can never add a line), and a value that would

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OnePairOfQuotes", "[A]\r\nk=\"\"a\"\"\r\n", "A", "k", "\"a\""},
         ReadCase{"QuotesAfterTrim", "[A]\r\nk= \" a \" \r\n", "A", "k", " a "},
         ReadCase{"LoneQuoteKept", "[A]\r\nk=\"a\r\n", "A", "k", "\"a"},
+        ReadCase{"SingleQuotesToo", "[A]\r\nk= 'a b' \r\n", "A", "k", "a b"},
+        ReadCase{"UnmatchedQuotesKept", "[A]\r\nk='a\"\r\n", "A", "k", "'a\""},
+        ReadCase{"LoneSingleQuoteKept", "[A]\r\nk='\r\n", "A", "k", "'"},
         ReadCase{"EqualsInValue", "[A]\r\nk=a=b\r\n", "A", "k", "a=b"},
         ReadCase{"FirstDuplicateKey", "[A]\r\nk=1\r\nK=2\r\n", "A", "k", "1"},
         ReadCase{"FirstDuplicateSection", "[A]\r\nk=1\r\n[a]\r\nk=2\r\nj=3\r\n", "A", "j", nullptr},
@@ -134,7 +137,8 @@ TEST(IniDocument, WrittenValuesReadBackAsWritten)
 {
     IniDocument d;
     for (const QString& value : {QString(), QStringLiteral(" lead"), QStringLiteral("trail\t"),
-                                QStringLiteral("\"both\""), QStringLiteral("\""), QStringLiteral("a=b;c"),
+                                QStringLiteral("\"both\""), QStringLiteral("\""), QStringLiteral("'single'"),
+                                QStringLiteral("'"), QStringLiteral("'mixed\""), QStringLiteral("a=b;c"),
                                 QStringLiteral("Привет мир")}) {
         d.writeString("S", "k", value);
         EXPECT_EQ(IniDocument::parse(d.serialize())->readString("S", "k", "none"), value);
