@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QStyle>
@@ -36,6 +37,62 @@ QAction* AddSeparator(QMenu* menu, const char* name)
 }
 
 int At(MenuIcon icon) { return static_cast<int>(icon); }
+
+// The item of a menu tree that answers to a key, if any.
+QAction* ItemWithKey(const QMenu* menu, const QKeySequence& key)
+{
+    for (QAction* item : menu->actions()) {
+        if (!item->isVisible() || !item->isEnabled() || item->isSeparator())
+            continue;
+        if (const QMenu* submenu = item->menu()) {
+            if (QAction* found = ItemWithKey(submenu, key))
+                return found;
+        } else if (item->shortcut() == key) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+// The bar never takes the keyboard focus (a text-send shortcut types into
+// the window the user works in), so the keys its menus show next to their
+// items would never reach a window shortcut. They work while the menu is
+// open instead: the menu has the keyboard then, and the key closes it and
+// carries out the item, as a click would.
+class OpenMenuKeys final : public QObject {
+public:
+    explicit OpenMenuKeys(QMenu* root) : QObject(root), root_(root) { Watch(root); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* press = static_cast<const QKeyEvent*>(event);
+        const QKeySequence key(QKeyCombination(press->modifiers() & ~Qt::KeypadModifier,
+                                               Qt::Key(press->key())));
+        QAction* item = ItemWithKey(root_, key);
+        if (!item)
+            return false;
+        for (auto* menu = qobject_cast<QMenu*>(watched); menu;
+             menu = qobject_cast<QMenu*>(menu->parentWidget()))
+            menu->hide();
+        item->trigger();
+        return true;
+    }
+
+private:
+    void Watch(QMenu* menu)
+    {
+        menu->installEventFilter(this);
+        for (const QAction* item : menu->actions()) {
+            if (item->menu())
+                Watch(item->menu());
+        }
+    }
+
+    QMenu* root_;
+};
 
 const QKeySequence kPreferencesKey(Qt::CTRL | Qt::Key_P);
 const QKeySequence kReInitKey(Qt::Key_F5);
@@ -80,6 +137,7 @@ MainMenu CreateMainMenu(QWidget* owner)
     m.mnuAbout = AddItem(info, "mnuAbout", QStringLiteral("About..."));
     m.mnuExit = AddItem(m.pmMain, "mnuExit", QStringLiteral("Exit"),
                         kExitKey);
+    new OpenMenuKeys(m.pmMain);
     return m;
 }
 
@@ -104,6 +162,7 @@ ShortcutButtonMenu CreateShortcutButtonMenu(QWidget* owner)
     m.Help1 = AddItem(info, "Help1", QStringLiteral("Help"), kHelpKey);
     m.About1 = AddItem(info, "About1", QStringLiteral("About..."));
     m.mnuExit2 = AddItem(m.pmShortcut, "mnuExit2", QStringLiteral("Exit"), kExitKey);
+    new OpenMenuKeys(m.pmShortcut);
     return m;
 }
 

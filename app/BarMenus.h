@@ -48,6 +48,7 @@ struct ShortcutButtonMenu {
 };
 
 // Both menus are children of owner. Every action is named after its item.
+// An item's key carries it out while its menu is open.
 MainMenu CreateMainMenu(QWidget* owner);
 ShortcutButtonMenu CreateShortcutButtonMenu(QWidget* owner);
 // Gives the items their pictures from ilIcons. Looking pictures up in the

@@ -19,17 +19,20 @@ const char* const kShortcutItemProperty = "orvShortcutItem";
 void ShortcutMenu::Clear()
 {
     for (QAction* item : std::as_const(groupItems_)) {
-        if (!item)
-            continue;
-        pmShrts_->removeAction(item);
-        // The submenu owns the shortcut items; the group item belongs to it too.
-        if (QMenu* submenu = item->menu())
-            submenu->deleteLater();
-        else
+        if (item)
+            pmShrts_->removeAction(item);
+    }
+    // A submenu owns its shortcut items and its menu action; a separator
+    // group's line is an item of its own beside its submenu.
+    for (QMenu* submenu : std::as_const(submenus_))
+        submenu->deleteLater();
+    for (QAction* item : std::as_const(groupItems_)) {
+        if (item && !item->menu())
             item->deleteLater();
     }
     groupItems_.clear();
     shortcutItems_.clear();
+    submenus_.clear();
 }
 
 void ShortcutMenu::Build(const BarBuildSources& sources)
@@ -44,14 +47,18 @@ void ShortcutMenu::Build(const BarBuildSources& sources)
     topLevel.reserve(groups);
     for (int n = 1; n <= groups; ++n) {
         const auto group = static_cast<OrvNumber>(n);
-        // The submenu exists for a separator group too; it just cannot be reached.
+        // The submenu exists for a separator group too; it just cannot be
+        // reached: the group shows as a plain line, since a menu draws any
+        // item with a submenu as an entry with an arrow.
         auto* submenu = new QMenu(pmShrts_);
-        QAction* item = submenu->menuAction();
-        item->setData(n);
-        item->setVisible(ReadGroupBool(base, group, QStringLiteral("GROUPVISIBLE"), true));
+        submenus_.append(submenu);
+        submenu->menuAction()->setData(n);
         const bool separator =
             ReadGroupString(base, group, QStringLiteral("GROUPTYPE"), QStringLiteral("NORMAL")) ==
             kSeparatorType;
+        QAction* item = separator ? new QAction(pmShrts_) : submenu->menuAction();
+        item->setData(n);
+        item->setVisible(ReadGroupBool(base, group, QStringLiteral("GROUPVISIBLE"), true));
         if (separator) {
             item->setSeparator(true);
         } else {
@@ -73,7 +80,7 @@ void ShortcutMenu::Build(const BarBuildSources& sources)
         const int count = std::clamp(ShortcutCount(base, group, 0), 0, kMaxShortcuts);
         QList<QAction*>& items = shortcutItems_[n];
         items.fill(nullptr, count + 1);
-        QMenu* submenu = groupItems_[n]->menu();
+        QMenu* submenu = submenus_.at(n - 1);
         QList<QAction*> actions;
         actions.reserve(count);
         for (int m = 1; m <= count; ++m) {

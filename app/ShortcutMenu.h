@@ -34,6 +34,7 @@ private:
     QMenu* pmShrts_;
     QList<QAction*> groupItems_;
     QList<QList<QAction*>> shortcutItems_;
+    QList<QMenu*> submenus_;  // of groups 1..G, in order
 };
 
 }  // namespace orv

@@ -104,8 +104,8 @@ void TfrmAppBar::CreateControls()
         connect(menu, &QMenu::aboutToShow, this, &TfrmAppBar::LoadMenuIcons);
     tbShortCuts->SetButtonMenu(ShortcutButton.pmShortcut);
     // The keys work while a window of the bar has the keyboard focus (the
-    // bar itself only once an info block takes input); the twins in
-    // pmShortcut while that menu is open.
+    // bar itself only once an info block takes input), and in either menu
+    // while it is open.
     addActions({Main.mnuPrefs, Main.mnuReInit, Main.mnuManual, Main.mnuExit});
 
     connect(tbOrv, &BarToolBar::buttonClicked, this, &TfrmAppBar::sbGroupsClick);

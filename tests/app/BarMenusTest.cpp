@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace orv::test {
 namespace {
@@ -131,6 +133,11 @@ TEST_F(BarMenusTest, ShortcutsMenuListsGroupsWithTheirShortcuts)
     EXPECT_EQ(tools[2]->data().toInt(), 3);
 
     EXPECT_TRUE(groups[1]->isSeparator());
+    // An item with a submenu is drawn as an entry with an arrow, whatever
+    // its separator flag says.
+    EXPECT_EQ(groups[1]->menu(), nullptr);
+    EXPECT_EQ(ShortcutMenu::ShortcutItemTags(bar.ShortcutsMenu().ShortcutItem(2, 1)),
+              std::make_pair(2, 1));
     ASSERT_NE(bar.ShortcutsMenu().ShortcutItem(2, 1), nullptr);
     EXPECT_FALSE(groups[2]->isVisible());
     EXPECT_EQ(ShortcutMenu::ShortcutItemTags(bar.ShortcutsMenu().ShortcutItem(3, 1)),
@@ -148,6 +155,68 @@ TEST_F(BarMenusTest, RebuildReplacesTheShortcutsMenu)
         names << group->text();
     EXPECT_EQ(names, (QStringList{"B", "C"}));
 }
+
+TEST_F(BarMenusTest, SeparatorGroupsComeAndGoWithTheRebuild)
+{
+    WriteBase("[GROUPS]\nGROUPSVALUE=3\n[GROUP1]\nGROUPNAME=A\n[GROUP2]\nGROUPTYPE=SEPARATOR\n"
+              "[GROUP3]\nGROUPNAME=C\n");
+    TfrmAppBar& bar = BuiltBar();
+    QPointer<QAction> line = bar.pmShrts->actions().at(1);
+    WriteBase("[GROUPS]\nGROUPSVALUE=1\n[GROUP1]\nGROUPNAME=A\n");
+    bar.InitAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(line.isNull());
+    ASSERT_EQ(bar.pmShrts->actions().size(), 1);
+    EXPECT_EQ(bar.pmShrts->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+// The bar never has the keyboard focus: the keys its menus show work while
+// the menu is open.
+struct MenuKeyCase {
+    const char* name;
+    bool shortcutMenu;  // pmShortcut rather than pmMain
+    QKeyCombination key;
+    const char* effect;  // "reinit" or "exit"
+};
+
+class MenuKeyTest : public BarFixture, public ::testing::WithParamInterface<MenuKeyCase> {};
+
+TEST_P(MenuKeyTest, KeyOfAnOpenMenuCarriesOutItsItem)
+{
+    const MenuKeyCase& c = GetParam();
+    WriteBase("[GROUPS]\nGROUPSVALUE=2\nGROUP1SHORTCUTS=1\nGROUP2SHORTCUTS=2\n");
+    TfrmAppBar& bar = BuiltBar();
+    bar.SelectGroup(2);
+    bar.BuildShortcutBar();
+    QSignalSpy exits(&bar, &TfrmAppBar::exitRequested);
+    QMenu* menu = c.shortcutMenu ? bar.ShortcutButton.pmShortcut : bar.Main.pmMain;
+    menu->popup(QPoint(10, 10));
+    ASSERT_TRUE(menu->isVisible());
+
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_TRUE(menu->isVisible()) << "other keys still move through the menu";
+    QTest::keyClick(menu, c.key.key(), c.key.keyboardModifiers());
+    EXPECT_FALSE(menu->isVisible());
+    if (QLatin1String(c.effect) == QLatin1String("reinit")) {
+        EXPECT_EQ(bar.CurrentGroup, 1);
+        EXPECT_EQ(bar.tbShortCuts->Buttons().size(), 1);
+        EXPECT_EQ(exits.count(), 0);
+    } else {
+        EXPECT_EQ(exits.count(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuKeyTest,
+    ::testing::Values(MenuKeyCase{"f5_bar_menu", false, QKeyCombination(Qt::Key_F5), "reinit"},
+                      MenuKeyCase{"f5_shortcut_menu", true, QKeyCombination(Qt::Key_F5), "reinit"},
+                      MenuKeyCase{"ctrl_p_bar_menu", false,
+                                  QKeyCombination(Qt::ControlModifier, Qt::Key_P), "reinit"},
+                      MenuKeyCase{"ctrl_x_bar_menu", false,
+                                  QKeyCombination(Qt::ControlModifier, Qt::Key_X), "exit"},
+                      MenuKeyCase{"ctrl_x_shortcut_menu", true,
+                                  QKeyCombination(Qt::ControlModifier, Qt::Key_X), "exit"}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BarMenusTest, TrayPressChoosesTheMenu)
 {
