@@ -4,7 +4,9 @@
 #include "platform/x11/ShellFolders.h"
 #include "platform/x11/ShellLauncher.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -125,6 +127,53 @@ TEST(DetachedStarter, StartedProgramsGetNoDescriptorOfTheBar)
     }
     ::close(inherited);
     EXPECT_FALSE(QFile::exists(dir.filePath("leaked")));
+}
+
+// Our children that have ended but were not waited for.
+int ZombieChildren()
+{
+    int zombies = 0;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold spaces.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[0] == "Z" && fields[1].toInt() == ::getpid())
+            ++zombies;
+    }
+    return zombies;
+}
+
+TEST(DetachedStarter, EndedProgramsAreWaitedFor)
+{
+    const int before = ZombieChildren();
+    {
+        // Without an event loop: at the next start.
+        DetachedStarter starter;
+        ASSERT_TRUE(starter.Start("/bin/true", {}, {}));
+        QThread::msleep(300);
+        ASSERT_TRUE(starter.Start("/bin/sleep", {"0.2"}, {}));
+        EXPECT_EQ(ZombieChildren(), before);
+        QThread::msleep(400);
+    }
+    EXPECT_EQ(ZombieChildren(), before);
+    int argc = 1;
+    char name[] = "launch_native_shell_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    DetachedStarter starter;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(starter.Start("/bin/true", {}, {}));
+    // While the event loop runs: as soon as each one ends.
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1500) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
+    EXPECT_EQ(ZombieChildren(), before);
 }
 
 TEST(ShellFolders, MapToTheUsersFoldersOrNothing)
