@@ -2,7 +2,7 @@
 // whether it reserves its strip or hides at the edge.
 #include "platform/x11/NativeDockPlatform.h"
 #include "shell/TacAppBar.h"
-#include "tests/dock/XSession.h"
+#include "tests/support/XSession.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,6 +1,6 @@
 #include "platform/x11/NativeDockPlatform.h"
 #include "shell/TacAppBar.h"
-#include "tests/dock/XSession.h"
+#include "tests/support/XSession.h"
 
 #include <QApplication>
 #include <QLabel>

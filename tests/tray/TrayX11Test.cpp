@@ -1,5 +1,5 @@
 #include "shell/TCoolTrayIcon.h"
-#include "tests/dock/XSession.h"
+#include "tests/support/XSession.h"
 
 #include <QApplication>
 #include <QMenu>

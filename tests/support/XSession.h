@@ -11,8 +11,9 @@
 namespace orv::test {
 
 // A private X server (Xvfb) with openbox and, when asked, the tint2 panel and
-// tray, for one test process. Sets DISPLAY, so make it before the
-// QApplication. Scratch HOME for the window manager and the panel.
+// tray, for one test process. Sets DISPLAY and the xcb platform and clears
+// any Wayland session variables, so make it before the QApplication.
+// Scratch HOME for the window manager and the panel.
 class XSession {
 public:
     explicit XSession(bool withPanel);

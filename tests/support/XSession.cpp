@@ -1,4 +1,4 @@
-#include "tests/dock/XSession.h"
+#include "tests/support/XSession.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -39,6 +39,9 @@ XSession::XSession(bool withPanel)
     display_ = QStringLiteral(":") + QString::fromLatin1(number);
     ::setenv("DISPLAY", display_.toLatin1().constData(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // A plain X11 session, whatever session the tests were started from.
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("XDG_SESSION_TYPE");
 
     wm_ = Spawn({"openbox", "--sm-disable"}, true);
     const QDeadlineTimer deadline(10000);
