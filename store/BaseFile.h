@@ -66,7 +66,8 @@ TORVGroup ReadGroupRecord(const IniAccess& base, OrvNumber group);
 void WriteGroupRecord(IniAccess& base, OrvNumber group, const TORVGroup& record);
 
 // Store operations, each one atomic update of the file. Appending a 128th
-// group or shortcut throws OrvError and writes nothing.
+// group or shortcut throws OrvError and writes nothing. A group or shortcut
+// number outside 1..G or 1..S(n) (the target group too) changes nothing.
 OrvNumber AppendGroup(IniFile& base);
 OrvNumber AppendShortcut(IniFile& base, OrvNumber group);
 void DeleteShortcut(IniFile& base, OrvNumber group, OrvNumber shortcut);

@@ -3,6 +3,7 @@
 #include "store/IniFile.h"
 #include "store/StoreError.h"
 
+#include <algorithm>
 #include <limits>
 
 // The operations that renumber groups and shortcuts. Each runs as one
@@ -18,10 +19,24 @@ int readCount(const IniAccess& ini, const QString& key, int defaultValue)
     return base::boundedCount(ini.readInteger(kGroupsSection, key, defaultValue));
 }
 
+// Operations asked for a group or shortcut that is not there (a list gone
+// stale, say) change nothing: their steps would lower a count or carry an
+// item past it, hiding items the user still has.
+bool isShortcut(const IniAccess& ini, int group, int shortcut)
+{
+    return shortcut >= 1 && shortcut <= readCount(ini, base::groupCountKey(group), 0);
+}
+
+bool isGroup(const IniAccess& ini, int group)
+{
+    return group >= 1 && group <= readCount(ini, kGroupsValueKey, 0);
+}
+
 int appendShortcut(IniAccess& ini, int group)
 {
     const QString key = base::groupCountKey(group);
-    const int count = readCount(ini, key, 0);
+    // A count below zero holds no shortcut: the first appended is number 1.
+    const int count = std::max(readCount(ini, key, 0), 0);
     if (count >= kMaxShortcuts)
         throw OrvError(QStringLiteral("A group can hold at most %1 shortcuts.").arg(kMaxShortcuts));
     ini.writeInteger(kGroupsSection, key, count + 1);
@@ -31,7 +46,7 @@ int appendShortcut(IniAccess& ini, int group)
 void deleteShortcut(IniAccess& ini, int group, int shortcut)
 {
     const QString key = base::groupCountKey(group);
-    if (readCount(ini, key, 0) < 0)
+    if (readCount(ini, key, 0) < 0 || !isShortcut(ini, group, shortcut))
         return;
     base::writeShortcutRecord(ini, group, shortcut, TORVShortcut{});
     // The last copy reads the position after the last shortcut, which holds
@@ -62,7 +77,7 @@ OrvNumber AppendGroup(IniFile& file)
 {
     int added = 0;
     file.transact([&](IniAccess& ini) {
-        const int count = readCount(ini, kGroupsValueKey, 0);
+        const int count = std::max(readCount(ini, kGroupsValueKey, 0), 0);
         if (count >= kMaxGroups)
             throw OrvError(QStringLiteral("There can be at most %1 groups.").arg(kMaxGroups));
         added = count + 1;
@@ -86,6 +101,8 @@ void DeleteShortcut(IniFile& file, OrvNumber group, OrvNumber shortcut)
 void SwapShortcuts(IniFile& file, OrvNumber group, OrvNumber a, OrvNumber b)
 {
     file.transact([&](IniAccess& ini) {
+        if (!isShortcut(ini, group, a) || !isShortcut(ini, group, b))
+            return;
         const TORVShortcut atA = base::readShortcutRecord(ini, group, a);
         const TORVShortcut atB = base::readShortcutRecord(ini, group, b);
         base::writeShortcutRecord(ini, group, b, atA);
@@ -95,12 +112,17 @@ void SwapShortcuts(IniFile& file, OrvNumber group, OrvNumber a, OrvNumber b)
 
 void SwapGroups(IniFile& file, OrvNumber group)
 {
-    file.transact([&](IniAccess& ini) { swapGroups(ini, group); });
+    file.transact([&](IniAccess& ini) {
+        if (isGroup(ini, group) && isGroup(ini, group + 1))
+            swapGroups(ini, group);
+    });
 }
 
 void DeleteGroup(IniFile& file, OrvNumber group)
 {
     file.transact([&](IniAccess& ini) {
+        if (!isGroup(ini, group))
+            return;
         const int count = readCount(ini, kGroupsValueKey, 0);
         ini.writeInteger(kGroupsSection, kGroupsValueKey, count - 1);
         ini.eraseSection(base::groupSection(group));
@@ -124,6 +146,8 @@ void ClearGroup(IniFile& file, OrvNumber group)
 void MoveShortcutToGroup(IniFile& file, OrvNumber group, OrvNumber shortcut, OrvNumber target)
 {
     file.transact([&](IniAccess& ini) {
+        if (!isShortcut(ini, group, shortcut) || !isGroup(ini, target))
+            return;
         const TORVShortcut record = base::readShortcutRecord(ini, group, shortcut);
         const int position = appendShortcut(ini, target);
         base::writeShortcutRecord(ini, target, position, record);

@@ -170,9 +170,42 @@ TEST_F(BaseFileTest, DeleteShortcutWithANegativeCountDoesNothing)
     EXPECT_EQ(contents(path("orv_base_u.dat")), text);
 }
 
+TEST_F(BaseFileTest, OperationsOnItemsThatAreNotThereChangeNothing)
+{
+    // Two groups; group 1 holds two shortcuts, group 2 none.
+    const QByteArray text = "[GROUPS]\r\nGROUPSVALUE=2\r\nGROUP1SHORTCUTS=2\r\nGROUP2SHORTCUTS=0\r\n"
+                            "[GROUP1]\r\nSHORTCUT1NAME=a\r\nSHORTCUT2NAME=b\r\n[GROUP2]\r\nGROUPNAME=two\r\n";
+    const std::pair<const char*, std::function<void(IniFile&)>> cases[] = {
+        {"delete a shortcut past the count", [](IniFile& f) { DeleteShortcut(f, 1, 3); }},
+        {"delete shortcut 0", [](IniFile& f) { DeleteShortcut(f, 1, 0); }},
+        {"delete from an empty group", [](IniFile& f) { DeleteShortcut(f, 2, 1); }},
+        {"swap with a shortcut past the count", [](IniFile& f) { SwapShortcuts(f, 1, 2, 3); }},
+        {"swap the last group down", [](IniFile& f) { SwapGroups(f, 2); }},
+        {"swap group 0", [](IniFile& f) { SwapGroups(f, 0); }},
+        {"delete a group past the count", [](IniFile& f) { DeleteGroup(f, 3); }},
+        {"delete group 0", [](IniFile& f) { DeleteGroup(f, 0); }},
+        {"move a shortcut past the count", [](IniFile& f) { MoveShortcutToGroup(f, 1, 3, 2); }},
+        {"move into a group past the count", [](IniFile& f) { MoveShortcutToGroup(f, 1, 1, 3); }},
+    };
+    for (const auto& [name, operation] : cases) {
+        baseWith(text);
+        operation(base);
+        EXPECT_EQ(contents(path("orv_base_u.dat")), text) << name;
+    }
+}
+
+TEST_F(BaseFileTest, AppendingAfterANegativeCountStartsAtOne)
+{
+    baseWith("[GROUPS]\nGROUPSVALUE=-1\nGROUP1SHORTCUTS=-3\n");
+    EXPECT_EQ(AppendGroup(base), 1);
+    EXPECT_EQ(AppendShortcut(base, 1), 1);
+    EXPECT_EQ(GroupCount(base), 1);
+    EXPECT_EQ(ShortcutCount(base, 1), 1);
+}
+
 TEST_F(BaseFileTest, SwapShortcutsWritesTheDefaultTypeExplicitly)
 {
-    baseWith("[GROUP1]\nSHORTCUT1NAME=a\nSHORTCUT2NAME=b\nSHORTCUT2TYPE=URL\n");
+    baseWith("[GROUPS]\nGROUP1SHORTCUTS=2\n[GROUP1]\nSHORTCUT1NAME=a\nSHORTCUT2NAME=b\nSHORTCUT2TYPE=URL\n");
     SwapShortcuts(base, 1, 1, 2);
     EXPECT_EQ(at(1, 1, "NAME"), "b");
     EXPECT_EQ(at(1, 1, "TYPE"), "URL");
@@ -231,7 +264,7 @@ TEST_F(BaseFileTest, ClearGroupKeepsTheGroupSettings)
 
 TEST_F(BaseFileTest, MoveShortcutToAnotherGroupAppendsIt)
 {
-    baseWith("[GROUPS]\nGROUP1SHORTCUTS=1\nGROUP2SHORTCUTS=4\n");
+    baseWith("[GROUPS]\nGROUPSVALUE=2\nGROUP1SHORTCUTS=1\nGROUP2SHORTCUTS=4\n");
     WriteShortcutRecord(base, 1, 1, tagged("moved"));
     MoveShortcutToGroup(base, 1, 1, 2);
     EXPECT_EQ(ShortcutCount(base, 1), 0);
@@ -242,7 +275,7 @@ TEST_F(BaseFileTest, MoveShortcutToAnotherGroupAppendsIt)
 
 TEST_F(BaseFileTest, MoveShortcutWithinItsGroupPutsItLast)
 {
-    baseWith("[GROUPS]\nGROUP1SHORTCUTS=3\n[GROUP1]\nSHORTCUT1NAME=a\nSHORTCUT2NAME=b\nSHORTCUT3NAME=c\n");
+    baseWith("[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=3\n[GROUP1]\nSHORTCUT1NAME=a\nSHORTCUT2NAME=b\nSHORTCUT3NAME=c\n");
     MoveShortcutToGroup(base, 1, 1, 1);
     EXPECT_EQ(ShortcutCount(base, 1), 3);
     EXPECT_EQ(QStringList({at(1, 1, "NAME"), at(1, 2, "NAME"), at(1, 3, "NAME")}),
