@@ -23,11 +23,13 @@ namespace {
 std::mutex heldMutex;
 std::set<QByteArray> heldPaths;
 
+// Opens never wait: a named pipe at the path would block until a writer
+// came (it is then refused as no regular file).
 int openRetrying(const char* path, int flags, mode_t mode = 0)
 {
     int fd;
     do {
-        fd = ::open(path, flags | O_CLOEXEC, mode);
+        fd = ::open(path, flags | O_CLOEXEC | O_NONBLOCK, mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }

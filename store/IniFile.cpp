@@ -118,7 +118,8 @@ const IniDocument& IniFile::current() const
     // Identity from the open file itself, so it always matches what was read.
     FileIdentity identity;
     std::shared_ptr<IniDocument> doc;
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // Without waiting: a named pipe at the path would block until a writer came.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st;
     if (fd >= 0 && ::fstat(fd, &st) == 0) {
         identity = identityOf(st);

@@ -159,6 +159,31 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderRaisesWriteErrorAndStaysUnchanged)
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ro.dat"});
 }
 
+// A named pipe where the file should be would block every open for reading
+// until some writer came; it is no data file: reads give defaults, writes
+// are refused, and neither waits.
+TEST_F(IniFileTest, APipeInPlaceOfTheFileIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.dat")).constData(), 0600), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(10);  // a hang ends the child by the alarm signal
+        IniFile ini(path("pipe.dat"));
+        if (ini.readString("A", "k", "d") != "d")
+            ::_exit(1);
+        try {
+            ini.writeString("A", "k", "v");
+        } catch (const WriteError&) {
+            ::_exit(0);
+        }
+        ::_exit(1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "");
+}
+
 TEST_F(IniFileTest, WriteCutShortByAFullDiskLeavesTheOldFile)
 {
     const QByteArray old = "[A]\r\nk=1\r\n";
