@@ -36,6 +36,20 @@ ShellCommand OpenerCommand(const QString& target, const QString& directory)
     return {kOpener, {target}, directory};
 }
 
+// An executable file the system can run itself: a program or a script that
+// names its interpreter. A document that merely has the executable bit (every
+// file of an NTFS or FAT drive may) would not start: it is opened instead.
+bool IsRunnable(const QFileInfo& info)
+{
+    if (!info.isExecutable())
+        return false;
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return true;  // execute-only: the system may still run it
+    const QByteArray magic = file.read(4);
+    return magic.startsWith("#!") || magic == QByteArray("\x7f" "ELF");
+}
+
 QString ExpandHome(const QString& path)
 {
     if (path == QLatin1String("~"))
@@ -110,7 +124,7 @@ ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
     if (info.isFile()) {
         if (info.suffix() == QLatin1String("desktop"))
             return DesktopEntryCommand(path, arguments, folder);
-        if (info.isExecutable())
+        if (IsRunnable(info))
             return ProgramCommand(action, info.absoluteFilePath(), arguments, folder);
         if (action == QLatin1String("print"))
             return {QStringLiteral("lp"), {info.absoluteFilePath()}, folder};

@@ -17,7 +17,8 @@ struct ShellCommand {
 };
 
 // Works out the command for a ShellExecute request on this machine.
-// Programs (executable files, or names found on the PATH) are started
+// Programs (executable programs and scripts, or names found on the PATH;
+// not documents that merely carry the executable bit) are started
 // directly with the parameters split like a command line; desktop entries
 // run their Exec line; documents, folders and addresses go to xdg-open, as
 // one absolute path or address (never one that begins with "-", which it

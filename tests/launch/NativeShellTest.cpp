@@ -36,6 +36,8 @@ protected:
     {
         WriteFile(dir.filePath("tool"), "#!/bin/sh\n", true);
         WriteFile(dir.filePath("notes.txt"), "text");
+        // As every file of an NTFS drive: a document with the executable bit.
+        WriteFile(dir.filePath("report.pdf"), "%PDF-1.4\n", true);
         WriteFile(dir.filePath("editor.desktop"),
                   "[Desktop Entry]\nType=Application\nName=E\nExec=env A=1 myeditor --new %F %i\n");
         WriteFile(dir.filePath("site.desktop"), "[Desktop Entry]\nType=Link\nURL=https://example.org\n");
@@ -68,6 +70,7 @@ TEST_F(ShellResolve, ProgramsStartDirectlyAndTheRestGoesToTheOpener)
         {"runas", P("tool"), "-x", "", {"pkexec", {P("tool"), "-x"}, ""}},
         {"", P("notes.txt"), "ignored", "", {"xdg-open", {P("notes.txt")}, ""}},
         {"print", P("notes.txt"), "", "", {"lp", {P("notes.txt")}, ""}},
+        {"", P("report.pdf"), "", "", {"xdg-open", {P("report.pdf")}, ""}},
         {"open", P("sub dir"), "", "", {"xdg-open", {P("sub dir")}, ""}},
         {"", "http://example.org/a?b=c", "", "", {"xdg-open", {"http://example.org/a?b=c"}, ""}},
         {"", "mailto:a@b?subject=x%20y", "", "", {"xdg-open", {"mailto:a@b?subject=x%20y"}, ""}},
