@@ -31,8 +31,9 @@ int main(int argc, char* argv[])
     args.push_back(nullptr);
 
     QApplication app(count, args.data());
+    // No display name of its own: Qt would append it to every window title
+    // ("ORV — Orvane"); where a name is shown it falls back to this one.
     QApplication::setApplicationName(QStringLiteral("Orvane"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Orvane"));
     // Every window's icon is sent to the X server in several sizes: done
     // once the event loop runs, it does not hold up the bar's appearance.
     QTimer::singleShot(0, [] { QApplication::setWindowIcon(orv::TCoolTrayIcon::ProgramIcon()); });

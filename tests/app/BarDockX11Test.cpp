@@ -128,6 +128,9 @@ TEST_F(BarDockX11Test, DocksAtTheTopReservingItsStrip)
     const QString geometry = Output("xdotool", {"getwindowgeometry", window});
     EXPECT_TRUE(geometry.contains(QStringLiteral("Geometry: %1x32").arg(root[0]))) << geometry.toStdString();
     EXPECT_TRUE(geometry.contains("Position: 0,0")) << geometry.toStdString();
+    // The caption is the window's own, with nothing appended.
+    EXPECT_EQ(Output("xprop", {"-id", window, "_NET_WM_NAME"}).section('=', 1).trimmed().toStdString(),
+              "\"ORV\"");
     EXPECT_EQ(bar.state(), QProcess::Running);
 }
 
