@@ -118,6 +118,14 @@ ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
         if (QFileInfo::exists(inDirectory))
             path = inDirectory;
     }
+    // A bare name not found beside its folder is a program on the PATH, as a
+    // shell takes it; the bar's own working folder (often the home folder,
+    // where a program's unpacked archive bears its name) comes after.
+    if (!path.contains(QLatin1Char('/'))) {
+        const QString found = QStandardPaths::findExecutable(path);
+        if (!found.isEmpty())
+            return ProgramCommand(action, found, arguments, folder);
+    }
     const QFileInfo info(path);
     if (info.isDir())
         return OpenerCommand(info.absoluteFilePath(), folder);
@@ -129,11 +137,6 @@ ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
         if (action == QLatin1String("print"))
             return {QStringLiteral("lp"), {info.absoluteFilePath()}, folder};
         return OpenerCommand(info.absoluteFilePath(), folder);
-    }
-    if (!path.contains(QLatin1Char('/'))) {
-        const QString found = QStandardPaths::findExecutable(path);
-        if (!found.isEmpty())
-            return ProgramCommand(action, found, arguments, folder);
     }
     // Not there: the opener tells the user so.
     const QString missing = QFileInfo(path).isRelative() && !folder.isEmpty()

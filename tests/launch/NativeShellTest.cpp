@@ -43,6 +43,8 @@ protected:
         WriteFile(dir.filePath("site.desktop"), "[Desktop Entry]\nType=Link\nURL=https://example.org\n");
         QDir(dir.path()).mkdir("sub dir");
         QDir(dir.path()).mkdir("-d");
+        // As the folder a program's archive unpacks to in the home folder.
+        QDir(dir.path()).mkdir("sh");
         WriteFile(dir.filePath("opts.desktop"), "[Desktop Entry]\nType=Link\nURL=--help\n");
         // Relative names not found beside DIR are looked for here.
         previousFolder = QDir::currentPath();
@@ -67,6 +69,7 @@ TEST_F(ShellResolve, ProgramsStartDirectlyAndTheRestGoesToTheOpener)
          {P("tool"), {"-a", "two words", "'x", "y'"}, dir.path()}},
         {"open", "tool", "", dir.path(), {P("tool"), {}, dir.path()}},  // relative to its folder
         {"", "sh", "-c true", "", {sh, {"-c", "true"}, ""}},           // found on the PATH
+        {"", "sh", "", dir.path(), {"xdg-open", {P("sh")}, dir.path()}},  // its folder first
         {"runas", P("tool"), "-x", "", {"pkexec", {P("tool"), "-x"}, ""}},
         {"", P("notes.txt"), "ignored", "", {"xdg-open", {P("notes.txt")}, ""}},
         {"print", P("notes.txt"), "", "", {"lp", {P("notes.txt")}, ""}},
