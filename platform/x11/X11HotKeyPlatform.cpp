@@ -256,12 +256,15 @@ bool X11HotKeyPlatform::nativeEventFilter(const QByteArray& eventType, void* mes
     }
     case XCB_KEY_RELEASE: {
         const auto* release = reinterpret_cast<const xcb_key_release_event_t*>(event);
-        if (release->event != root_ || !keys_.contains(release->detail))
+        if (!keys_.contains(release->detail))
             return false;
+        // A handler that opened a menu has the keyboard now, and the release
+        // goes to the menu: it still ends the press, or the next press would
+        // pass for key repeat. Only a release on the root is ours alone.
         KeyState& key = keys_[release->detail];
         key.down = false;
         key.lastRelease = release->time;
-        return true;
+        return release->event == root_;
     }
     case XCB_MAPPING_NOTIFY: {
         const auto* mapping = reinterpret_cast<const xcb_mapping_notify_event_t*>(event);

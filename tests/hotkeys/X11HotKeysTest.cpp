@@ -5,7 +5,9 @@
 #include "shell/THotKeyEdit.h"
 #include "store/IniDocument.h"
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QProcess>
 #include <QTest>
 
@@ -221,6 +223,37 @@ TEST_F(X11HotKeysTest, HoldingTheKeysLaunchesOnce)
                                  QStringLiteral("keyup"), QStringLiteral("ctrl+alt+k")}),
               0);
     EXPECT_EQ(LaunchesBeforeSentinel(), (std::vector<ShortcutPosition>{{1, 1}}));
+}
+
+TEST_F(X11HotKeysTest, MenuHotKeyPressedAgainSoonAfterItsMenuOpensAgain)
+{
+    // The menu that the press opens takes the keyboard, so the key's release
+    // goes to the menu, not to the root window the hot key is grabbed on.
+    QMenu menu;
+    menu.addAction(QStringLiteral("Group 1"));
+    int pressed = 0;
+    TAHMHotKey* item = hkhHotKeys_.GlobalKeys().Add();
+    item->OnKeyDown = [&](TAHMHotKey&, unsigned, Qt::KeyboardModifiers) {
+        ++pressed;
+        menu.popup(QCursor::pos());
+    };
+    item->SetGlobalKey(kCtrlAltK);
+
+    const auto xdotool = [](const QString& action) {
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"), {action, QStringLiteral("ctrl+alt+k")}),
+                  0);
+    };
+    // Held until the menu is up, as a person's press lasts; then a second
+    // press soon after, well within a key repeat's delay.
+    for (int press = 1; press <= 2; ++press) {
+        xdotool(QStringLiteral("keydown"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pressed == press && menu.isVisible(); }, 5000))
+            << "press " << press << " did not open the menu";
+        QTest::qWait(50);
+        xdotool(QStringLiteral("keyup"));
+        QTest::qWait(50);
+        menu.close();
+    }
 }
 
 TEST(X11Taken, CombinationHeldByAnotherClientIsRefusedWithoutEffect)
