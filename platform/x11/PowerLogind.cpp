@@ -89,6 +89,53 @@ std::optional<SystemFailure> CallManager(const QString& method)
                 {true});
 }
 
+enum class SessionEnd { LogOff, PowerOff, Reboot };
+
+// Asks the desktop's session manager to end the session, which lets the
+// programs save their work (or refuse). nullopt when no session manager
+// offers the call; otherwise its answer: nothing when it took the request,
+// why when it refused.
+std::optional<std::optional<SystemFailure>> AskSessionManager(SessionEnd end)
+{
+    QDBusConnection session = QDBusConnection::sessionBus();
+    if (!session.isConnected())
+        return std::nullopt;
+    struct Manager {
+        const char* service;
+        const char* path;
+        const char* interface;
+        const char* methods[3];  // log off, power off, reboot
+        QVariantList arguments[3];
+    };
+    const Manager managers[] = {
+        // Log-off mode 1: no confirmation dialog.
+        {"org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager",
+         {"Logout", "Shutdown", "Reboot"}, {{1u}, {}, {}}},
+        // Log off: show dialog false, allow save true; the others: allow save.
+        {"org.xfce.SessionManager", "/org/xfce/SessionManager", "org.xfce.Session.Manager",
+         {"Logout", "Shutdown", "Restart"}, {{false, true}, {true}, {true}}},
+        {"org.kde.Shutdown", "/Shutdown", "org.kde.Shutdown",
+         {"logout", "logoutAndShutdown", "logoutAndReboot"}, {{}, {}, {}}},
+        {"org.lxqt.session", "/LXQtSession", "org.lxqt.session",
+         {"logout", "powerOff", "reboot"}, {{}, {}, {}}}};
+    const int request = int(end);
+    for (const Manager& manager : managers) {
+        const QString service = QString::fromLatin1(manager.service);
+        if (!session.interface()->isServiceRegistered(service))
+            continue;
+        const QDBusMessage reply = CallForReply(
+            session, service, QString::fromLatin1(manager.path),
+            QString::fromLatin1(manager.interface), QString::fromLatin1(manager.methods[request]),
+            manager.arguments[request]);
+        // A session manager that refused (an end already under way, a
+        // program that may not lose its work) has the last word: ending the
+        // session behind its back would kill those programs.
+        if (reply.type() != QDBusMessage::ErrorMessage || !LacksTheCall(reply))
+            return Failure(reply);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<SystemFailure> PowerLogind::ExitWindowsEx(quint32 flags, quint32 reason)
@@ -96,51 +143,24 @@ std::optional<SystemFailure> PowerLogind::ExitWindowsEx(quint32 flags, quint32 r
     Q_UNUSED(reason);
     if (flags == kEwxLogOff)
         return LogOff();
-    if (flags & kEwxReboot)
-        return CallManager(QStringLiteral("Reboot"));
-    if (flags & (kEwxShutdown | kEwxPowerOff))
-        return CallManager(QStringLiteral("PowerOff"));
-    return SystemFailure{EINVAL, QStringLiteral("Invalid argument")};
+    const bool reboot = flags & kEwxReboot;
+    if (!reboot && !(flags & (kEwxShutdown | kEwxPowerOff)))
+        return SystemFailure{EINVAL, QStringLiteral("Invalid argument")};
+    // Unforced, the programs are asked first, through the session manager;
+    // logind alone ends them without asking.
+    if (!(flags & kEwxForce)) {
+        if (const auto answer = AskSessionManager(reboot ? SessionEnd::Reboot : SessionEnd::PowerOff))
+            return *answer;
+    }
+    return CallManager(reboot ? QStringLiteral("Reboot") : QStringLiteral("PowerOff"));
 }
 
 void PowerLogind::Hibernate() { CallManager(QStringLiteral("Hibernate")); }
 
 std::optional<SystemFailure> PowerLogind::LogOff()
 {
-    // The session manager first: it lets programs save their work.
-    QDBusConnection session = QDBusConnection::sessionBus();
-    if (session.isConnected()) {
-        struct Manager {
-            const char* service;
-            const char* path;
-            const char* interface;
-            const char* method;
-            QVariantList arguments;
-        };
-        const Manager managers[] = {
-            // 1: no confirmation dialog.
-            {"org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager",
-             "Logout", {1u}},
-            // show dialog false, allow save true.
-            {"org.xfce.SessionManager", "/org/xfce/SessionManager", "org.xfce.Session.Manager",
-             "Logout", {false, true}},
-            {"org.kde.Shutdown", "/Shutdown", "org.kde.Shutdown", "logout", {}},
-            {"org.lxqt.session", "/LXQtSession", "org.lxqt.session", "logout", {}}};
-        for (const Manager& manager : managers) {
-            const QString service = QString::fromLatin1(manager.service);
-            if (!session.interface()->isServiceRegistered(service))
-                continue;
-            const QDBusMessage reply = CallForReply(
-                session, service, QString::fromLatin1(manager.path),
-                QString::fromLatin1(manager.interface), QString::fromLatin1(manager.method),
-                manager.arguments);
-            // A session manager that refused (a log-off already under way, a
-            // program that may not lose its work) has the last word: ending
-            // the session behind its back would kill those programs.
-            if (reply.type() != QDBusMessage::ErrorMessage || !LacksTheCall(reply))
-                return Failure(reply);
-        }
-    }
+    if (const auto answer = AskSessionManager(SessionEnd::LogOff))
+        return *answer;
     QDBusConnection system = QDBusConnection::systemBus();
     QDBusMessage find = QDBusMessage::createMethodCall(kLogin1, kLogin1Path, kLogin1Manager,
                                                        QStringLiteral("GetSessionByPID"));

@@ -1,4 +1,5 @@
-// Logging off through fakes of the desktop's session manager and of logind,
+// Shutting down, restarting and logging off through fakes of the desktop's
+// session manager and of logind,
 // both on one private bus that stands in for the session and the system bus,
 // so nothing here can end a real session.
 #include "platform/x11/PowerLogind.h"
@@ -48,6 +49,8 @@ public Q_SLOTS:
         g_calls.Note("GetSessionByPID");
         return QDBusObjectPath("/org/freedesktop/login1/session/c1");
     }
+    void PowerOff(bool) { g_calls.Note("PowerOff"); }
+    void Reboot(bool) { g_calls.Note("Reboot"); }
 };
 
 class FakeLogindSession : public QObject {
@@ -58,8 +61,8 @@ public Q_SLOTS:
     void Terminate() { g_calls.Note("Terminate"); }
 };
 
-// A session manager that takes a log-off or refuses it (one is already
-// under way, say).
+// A session manager that takes the end of the session or refuses it (one is
+// already under way, a program will not lose its work).
 class FakeSessionManager : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.xfce.Session.Manager")
@@ -68,9 +71,14 @@ public:
     bool refuses = false;
 
 public Q_SLOTS:
-    void Logout(bool, bool)
+    void Logout(bool, bool) { Answer("Logout"); }
+    void Shutdown(bool) { Answer("Shutdown"); }
+    void Restart(bool) { Answer("Restart"); }
+
+private:
+    void Answer(const QString& call)
     {
-        g_calls.Note("Logout");
+        g_calls.Note(call);
         if (refuses)
             sendErrorReply("org.xfce.SessionManager.Error.InvalidState", "Session manager must be idle");
     }
@@ -80,7 +88,7 @@ const QString kSessionManager = "org.xfce.SessionManager";
 // A name whose owner offers none of the calls looked for there.
 const QString kOtherSessionManager = "org.lxqt.session";
 
-class PowerLogOff : public ::testing::Test {
+class PowerSessionEnd : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -93,7 +101,7 @@ protected:
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
         static int argc = 1;
-        static char name[] = "launch_power_logoff_test";
+        static char name[] = "launch_power_session_test";
         static char* argv[] = {name, nullptr};
         app = new QCoreApplication(argc, argv);
 
@@ -144,24 +152,33 @@ protected:
     static inline FakeSessionManager* sessionManager = nullptr;
 };
 
-TEST_F(PowerLogOff, TheSessionEndsOnlyWhenNoSessionManagerRefused)
+TEST_F(PowerSessionEnd, ProgramsAreAskedFirstAndARefusalStands)
 {
     struct Case {
         const char* name;
+        quint32 flags;
         QString sessionManager;  // empty: none runs
         bool refuses;
         QStringList expected;
         bool reportsFailure;
     };
     const QList<Case> cases = {
-        {"no session manager: logind ends the session", "", false,
+        {"log off, no session manager: logind ends the session", kEwxLogOff, "", false,
          {"GetSessionByPID", "Terminate"}, false},
-        {"a session manager without the call: logind", kOtherSessionManager, false,
-         {"GetSessionByPID", "Terminate"}, false},
-        {"the session manager logs off", kSessionManager, false, {"Logout"}, false},
+        {"log off, a session manager without the call: logind", kEwxLogOff, kOtherSessionManager,
+         false, {"GetSessionByPID", "Terminate"}, false},
+        {"the session manager logs off", kEwxLogOff, kSessionManager, false, {"Logout"}, false},
+        {"shut down, no session manager: logind", 9, "", false, {"PowerOff"}, false},
+        {"shut down through the session manager", 9, kSessionManager, false, {"Shutdown"}, false},
+        {"restart through the session manager", 2, kSessionManager, false, {"Restart"}, false},
+        {"forced: logind without asking", 13, kSessionManager, false, {"PowerOff"}, false},
+        {"forced restart: logind", 6, kSessionManager, false, {"Reboot"}, false},
+        {"restart refused", 2, kSessionManager, true, {"Restart"}, true},
+        {"restart, a session manager without the call: logind", 2, kOtherSessionManager, false,
+         {"Reboot"}, false},
         // Ending the session behind its back would kill programs that
         // were not allowed to save.
-        {"the session manager refuses", kSessionManager, true, {"Logout"}, true},
+        {"log off refused", kEwxLogOff, kSessionManager, true, {"Logout"}, true},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -171,7 +188,7 @@ TEST_F(PowerLogOff, TheSessionEndsOnlyWhenNoSessionManagerRefused)
         sessionManager->refuses = c.refuses;
         g_calls.Take();
         PowerLogind power;
-        const std::optional<SystemFailure> failure = power.ExitWindowsEx(kEwxLogOff, kShutdownReasonApplication);
+        const std::optional<SystemFailure> failure = power.ExitWindowsEx(c.flags, c.flags == kEwxLogOff ? kShutdownReasonApplication : 0);
         EXPECT_EQ(g_calls.Take().join(", ").toStdString(), c.expected.join(", ").toStdString()) << c.name;
         EXPECT_EQ(failure.has_value(), c.reportsFailure) << c.name;
     }
@@ -180,4 +197,4 @@ TEST_F(PowerLogOff, TheSessionEndsOnlyWhenNoSessionManagerRefused)
 }  // namespace
 }  // namespace orv::platform
 
-#include "PowerLogOffTest.moc"
+#include "PowerSessionEndTest.moc"
