@@ -13,11 +13,12 @@ namespace {
 // X key symbols (values of X11/keysymdef.h and XF86keysym.h).
 namespace xk {
 constexpr std::uint32_t BackSpace = 0xff08, Tab = 0xff09, Clear = 0xff0b, Return = 0xff0d,
-                        Pause = 0xff13, Scroll_Lock = 0xff14, Escape = 0xff1b, Home = 0xff50,
+                        Pause = 0xff13, Scroll_Lock = 0xff14, Sys_Req = 0xff15,
+                        Escape = 0xff1b, Home = 0xff50,
                         Left = 0xff51, Up = 0xff52, Right = 0xff53, Down = 0xff54,
                         Page_Up = 0xff55, Page_Down = 0xff56, End = 0xff57, Select = 0xff60,
                         Print = 0xff61, Execute = 0xff62, Insert = 0xff63, Menu = 0xff67,
-                        Help = 0xff6a, Num_Lock = 0xff7f, KP_Enter = 0xff8d, KP_Home = 0xff95,
+                        Help = 0xff6a, Break = 0xff6b, Num_Lock = 0xff7f, KP_Enter = 0xff8d, KP_Home = 0xff95,
                         KP_Left = 0xff96, KP_Up = 0xff97, KP_Right = 0xff98, KP_Down = 0xff99,
                         KP_Page_Up = 0xff9a, KP_Page_Down = 0xff9b, KP_End = 0xff9c,
                         KP_Begin = 0xff9d, KP_Insert = 0xff9e, KP_Delete = 0xff9f,
@@ -241,6 +242,9 @@ unsigned KeysymToVirtualKey(std::uint32_t keysym)
         for (const auto& [symbol, code] : kKeypadNavigation)
             table.insert(symbol, code);
         table.insert(xk::KP_Enter, vk::Return);
+        // What Print Screen and Pause give with Alt and Ctrl held.
+        table.insert(xk::Sys_Req, vk::Snapshot);
+        table.insert(xk::Break, vk::Pause);
         for (std::uint32_t upper = 'A'; upper <= 'Z'; ++upper)
             table.insert(upper, upper);
         return table;

@@ -119,6 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         QtCase{Qt::Key_Home, {}, 0x24, 0xff50},
         QtCase{Qt::Key_Less, Qt::ShiftModifier, 0xBC, '<'},   // Shift's symbol: the key it is on
         QtCase{Qt::Key_K, Qt::ShiftModifier, 'K', 'K'},
+        QtCase{Qt::Key_SysReq, Qt::AltModifier, 0x2C, 0xff15},  // Alt+Print Screen
+        QtCase{0, Qt::ControlModifier, 0x13, 0xff6b},            // Ctrl+Pause: Break
         QtCase{Qt::Key_CapsLock, {}, 0, 0xffe5}));
 
 TEST(TypingKeys, NeedCtrlOrAltToBeHotKeys)

@@ -354,6 +354,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CapturedKeyCase{"PlayPause", "XF86AudioPlay", 0xB3},
                       CapturedKeyCase{"Computer", "XF86MyComputer", 0xB6},
                       CapturedKeyCase{"Keypad7NumLockOff", "ctrl+alt+KP_Home", kCtrlAlt | 0x67},
+                      // Alt+Print is openbox's own; Alt turns Print into Sys_Req.
+                      CapturedKeyCase{"CtrlAltPrintScreen", "ctrl+alt+Print", kCtrlAlt | 0x2C},
+                      CapturedKeyCase{"CtrlPause", "ctrl+Pause", 0x4000 | 0x13},
                       CapturedKeyCase{"CtrlAltK", "ctrl+alt+k", kCtrlAltK}),
     [](const ::testing::TestParamInfo<CapturedKeyCase>& keyCase) {
         return std::string(keyCase.param.name);
