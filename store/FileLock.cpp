@@ -58,11 +58,16 @@ bool earlierOrSame(const timespec& a, const timespec& b)
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
 }
 
+// What a temporary file's name starts with; six random characters follow.
+// Marked as ours, so no file of the user's (".orv_base_u.dat.backup") is
+// ever taken for one.
+QByteArray temporaryPrefix(const QByteArray& fileName) { return '.' + fileName + ".orvtmp-"; }
+
 // Temporary files of writers that died before their rename. Only the holder
 // of the lock writes one, so while we hold it every other one is stale.
 void removeStaleTemporaries(const QByteArray& folder, const QByteArray& fileName)
 {
-    const QByteArray prefix = '.' + fileName + '.';
+    const QByteArray prefix = temporaryPrefix(fileName);
     DIR* dir = ::opendir(folder.constData());
     if (!dir)
         return;
@@ -143,7 +148,7 @@ struct stat FileLock::replaceFile(const QByteArray& content)
     const QByteArray folder = QFile::encodeName(info.absolutePath());
     const QByteArray fileName = QFile::encodeName(info.fileName());
     removeStaleTemporaries(folder, fileName);
-    QByteArray temporary = folder + "/." + fileName + ".XXXXXX";
+    QByteArray temporary = folder + '/' + temporaryPrefix(fileName) + "XXXXXX";
 
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)

@@ -238,6 +238,16 @@ TEST_F(IniFileTest, SecondUpdaterOfTheSameFileInOneProcessIsRefusedNotDeadlocked
     first.transact([&](IniAccess&) { EXPECT_THROW(second.writeString("A", "k", "v"), OrvError); });
 }
 
+TEST_F(IniFileTest, FilesOfTheUserBesideTheDataFileStay)
+{
+    const QStringList theirs = {".orv_base_u.dat.backup", ".orv_base_u.dat.old123", "orv_base_u.dat.bak"};
+    for (const QString& name : theirs)
+        put(path(name), "mine");
+    IniFile(path("orv_base_u.dat")).writeString("A", "k", "v");
+    for (const QString& name : theirs)
+        EXPECT_EQ(contents(path(name)), "mine") << name.toStdString();
+}
+
 TEST_F(IniFileTest, WritesThroughASymbolicLinkReachItsTarget)
 {
     put(path("real.dat"), "[A]\r\nk=1\r\n");
