@@ -25,6 +25,9 @@ DelayedLaunch::DelayedLaunch(const IniAccess& base, LaunchFn launch, ErrorFn rep
     : QObject(parent), base_(base), launch_(std::move(launch)), reportError_(std::move(reportError))
 {
     tmrWait.setSingleShot(true);
+    // A coarse timer may fire 5 % early: a WAIT of 100 seconds would launch
+    // five seconds before its time.
+    tmrWait.setTimerType(Qt::PreciseTimer);
     connect(&tmrWait, &QTimer::timeout, this, &DelayedLaunch::tmrWaitTimer);
 }
 

@@ -82,7 +82,7 @@ TEST_F(DelayedLaunchTest, ADelayWaitsItsSecondsAndLaunchesOnce)
     EXPECT_EQ(delayed_.tmrWait.interval(), 1000);
     QTest::qWait(1400);
     ASSERT_EQ(Launched(), std::vector<OrvNumber>{1});
-    EXPECT_GE(launches_[0].atMs, 950);
+    EXPECT_GE(launches_[0].atMs, 1000) << "never before its delay has run out";
     EXPECT_FALSE(delayed_.tmrWait.isActive());
     QTest::qWait(1200);
     EXPECT_EQ(launches_.size(), 1u) << "the timer fires once per request";
@@ -126,7 +126,7 @@ TEST_F(DelayedLaunchTest, OtherDelayRestartsTheCountdown)
     EXPECT_GT(delayed_.tmrWait.remainingTime(), 800) << "restarted with the new delay";
     QTest::qWait(1300);
     ASSERT_EQ(Launched(), std::vector<OrvNumber>{2});
-    EXPECT_GE(launches_[0].atMs, 1450);
+    EXPECT_GE(launches_[0].atMs, 1500);
     QTest::qWait(800);
     EXPECT_EQ(Launched(), std::vector<OrvNumber>{2}) << "1 is never launched";
 }
