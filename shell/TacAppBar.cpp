@@ -313,9 +313,11 @@ bool TacAppBar::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::Show:
         // Sent before the window is mapped; a window manager forgets the
-        // states of a window it unmapped.
-        if (registered_ && bar_->internalWinId())
+        // states and the desktop of a window it unmapped.
+        if (registered_ && bar_->internalWinId()) {
+            Register();
             platform_->SetTopmost(bar_, alwaysOnTop_);
+        }
         break;
     case QEvent::Enter:
         if (hidden_)

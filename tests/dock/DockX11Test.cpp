@@ -95,6 +95,8 @@ TEST_F(DockX11Test, TopAndBottomReserveTheirStripAndMaximisedWindowsEndThere)
     test::Spin(200);
     b.widget.show();
     EXPECT_TRUE(WaitFor([&] { return test::TextProperty(id, "_NET_WM_STATE").contains("ABOVE"); }));
+    // ... and its desktop: shown again, the bar is still on every desktop.
+    EXPECT_EQ(CardinalProperty(id, "_NET_WM_DESKTOP"), Partial({0xFFFFFFFF}));
     EXPECT_TRUE(WorkAreaBecomes({0, 32, 1280, 738}));
 
     QWidget maximised;
