@@ -87,8 +87,11 @@ void ApplyPreferences(const PreferenceSources& sources, BarPreferenceTarget& tar
 
     target.ShowGroupAndShortcutBars(ReadPreferenceBool(prefs, pref::ShowG_S));
     target.SetOpacity(ReadPreferenceInteger(prefs, pref::AB));
-    target.SetMenuHotKey(ReadPreferenceInteger(prefs, pref::Menu_HK));
+    // The shortcuts let go of their combinations before the menu asks for
+    // its own, so a combination moved from a shortcut to the menu is free.
+    const int menuHotKey = ReadPreferenceInteger(prefs, pref::Menu_HK);
     target.RemoveShortcutHotKeys();
+    target.SetMenuHotKey(menuHotKey);
     target.SetBottomAlign(ReadPreferenceBool(prefs, pref::BottomAlign));
     target.RegisterShortcutHotKeys();
     if (ReadPreferenceInteger(prefs, pref::ELng) == 1)

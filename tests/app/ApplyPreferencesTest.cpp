@@ -71,7 +71,7 @@ protected:
 
 TEST_F(ApplyPreferencesTest, EmptyPreferencesRunEveryStepInOrderWithDefaults)
 {
-    EXPECT_EQ(Run(), (QStringList{"Bars(1)", "Opacity(255)", "MenuHotKey(0)", "RemoveHotKeys",
+    EXPECT_EQ(Run(), (QStringList{"Bars(1)", "Opacity(255)", "RemoveHotKeys", "MenuHotKey(0)",
                                   "Bottom(0)", "RegisterHotKeys", "Language(1)", "OnTop(1)",
                                   "AutoHide(0)", "GroupHints(1)", "ShortcutHints(1)", "Tray(1)",
                                   "MainPanel(1)", "Sliding(1)", "SlideTime(2000)", "Floating(0)",
@@ -199,6 +199,19 @@ TEST_F(BarPreferencesTest, HotKeysOfShortcutsAndTheMenuAreRegistered)
     bar.InitAll();
     EXPECT_EQ(bar.hkhHotKeys->GlobalKeys().Count(), 2);
     EXPECT_EQ(hotKeys.Registrations().size(), 3);
+}
+
+TEST_F(BarPreferencesTest, ACombinationMovedFromAShortcutToTheMenuWorksAtOnce)
+{
+    WriteBase("[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=1\n[GROUP1]\nSHORTCUT1HOTKEY=16459\n");
+    TfrmAppBar& bar = BuiltBar();
+    ASSERT_EQ(hotKeys.Registrations().size(), 1);
+
+    WriteBase("[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=1\n[GROUP1]\nSHORTCUT1HOTKEY=0\n");
+    WritePreferences("Menu_HK=16459\n");
+    bar.InitAll();
+    EXPECT_TRUE(bar.hkhMenu->GlobalKeys().Item(0)->Registered());
+    EXPECT_TRUE(hotKeys.Press(platform::kModControl, 0x4B));
 }
 
 }  // namespace
