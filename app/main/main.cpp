@@ -17,6 +17,15 @@ bool NeedsOffscreenPlatform(int argc, char* argv[])
            qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
 }
+
+// The bar docks, grabs keys and types through X11: in a Wayland session it
+// runs as an X client (through the compositor's X server) rather than as a
+// Wayland one, where none of that exists.
+bool NeedsXcbPlatform()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -24,9 +33,11 @@ int main(int argc, char* argv[])
     std::vector<char*> args(argv, argv + argc);
     char platformOption[] = "-platform";
     char offscreen[] = "offscreen";
-    if (NeedsOffscreenPlatform(argc, argv)) {
+    char xcb[] = "xcb";
+    if (NeedsOffscreenPlatform(argc, argv))
         args.insert(args.begin() + 1, {platformOption, offscreen});
-    }
+    else if (NeedsXcbPlatform())
+        args.insert(args.begin() + 1, {platformOption, xcb});
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
 
