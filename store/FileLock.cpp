@@ -173,6 +173,9 @@ struct stat FileLock::replaceFile(const QByteArray& content)
         throw WriteError(fullPath_);
     }
     replaced_ = true;
+    // Renaming changes the file's change time: what the next reader sees.
+    if (struct stat after {}; ::stat(target_.constData(), &after) == 0 && sameFile(after, written))
+        written = after;
     // The rename itself reaches the disk only with its folder.
     const int folderFd = openRetrying(folder.constData(), O_RDONLY | O_DIRECTORY);
     if (folderFd >= 0) {

@@ -215,7 +215,9 @@ void IniFile::transact(const std::function<void(IniAccess&)>& edit)
         if (doc.modified()) {
             const struct stat written = lock.replaceFile(doc.serialize());
             cache_->identity = identityOf(written);
-            cache_->racy = isRacy(cache_->identity, nowNs());
+            // What we wrote is exactly what is there: every later write of
+            // ours, from any process, brings a new file and a later time.
+            cache_->racy = false;
             doc.markSaved();
         }
     } catch (...) {
