@@ -60,11 +60,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A name that could not be read back is refused.
     }
 
-    // Moving sections by lines writes what pair-by-pair writing would.
+    // Moving sections by lines writes what pair-by-pair writing would; a
+    // key that could not be written back refuses the move both ways (the
+    // file's update is then dropped whole).
     auto fast = IniDocument::parse(bytes);
     auto general = IniDocument::parse(bytes);
-    fast->exchangeSections(QStringLiteral("GROUP1"), QStringLiteral("GROUP2"));
-    general->IniAccess::exchangeSections(QStringLiteral("GROUP1"), QStringLiteral("GROUP2"));
-    check(fast->serialize() == general->serialize());
+    const auto refused = [](const auto& exchange) {
+        try {
+            exchange();
+            return false;
+        } catch (const OrvError&) {
+            return true;
+        }
+    };
+    const bool fastRefused = refused([&] { fast->exchangeSections(QStringLiteral("GROUP1"), QStringLiteral("GROUP2")); });
+    const bool generalRefused = refused(
+        [&] { general->IniAccess::exchangeSections(QStringLiteral("GROUP1"), QStringLiteral("GROUP2")); });
+    check(fastRefused == generalRefused);
+    if (!fastRefused)
+        check(fast->serialize() == general->serialize());
     return 0;
 }

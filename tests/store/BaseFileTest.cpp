@@ -230,6 +230,18 @@ TEST_F(BaseFileTest, SwapGroupsExchangesSettingsShortcutsAndCounts)
         "[GROUP1]\r\nSHORTCUT1NAME=c\r\nGROUPNAME=two\r\n"));
 }
 
+TEST_F(BaseFileTest, SwapGroupsRefusesALineItCouldNotWriteBackAndLeavesTheFile)
+{
+    // A byte-order mark in the middle of the file starts a key that would
+    // read back as a section heading once written on its own line.
+    const QByteArray odd = "[GROUPS]\r\nGROUPSVALUE=2\r\n[GROUP1]\r\nGROUPNAME=one\r\n"
+                           "\xEF\xBB\xBF[ORV]\xFF=x\r\n[GROUP2]\r\nGROUPNAME=two\r\n";
+    baseWith(odd);
+    EXPECT_THROW(SwapGroups(base, 1), OrvError);
+    EXPECT_EQ(contents(path("orv_base_u.dat")), odd);
+    EXPECT_EQ(ReadGroupString(base, 1, "GROUPNAME", ""), "one");
+}
+
 TEST_F(BaseFileTest, DeleteGroupMovesTheLaterGroupsDown)
 {
     baseWith("[GROUPS]\nGROUPSVALUE=3\nGROUP1SHORTCUTS=1\nGROUP2SHORTCUTS=1\nGROUP3SHORTCUTS=2\n"
