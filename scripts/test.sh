@@ -21,9 +21,12 @@ cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DORV_FUZZ=ON \
 cmake --build "$root/build-fuzz"
 corpus=$(mktemp -d)
 cp "$root"/tests/store/fuzz-corpus/* "$corpus"/ 2>/dev/null || true
-if "$root/build-fuzz/fuzz/ini_reader_fuzz" -max_total_time="${ORV_FUZZ_SECONDS:-20}" \
-     -timeout=5 -rss_limit_mb=2048 "$corpus" >"$root/build-fuzz/fuzz.log" 2>&1; then
-  echo "fuzz: INI reader ran ${ORV_FUZZ_SECONDS:-20} s without a finding"
+# A fixed seed and number of runs make this a repeatable check; set
+# ORV_FUZZ_SEED=0 (a random seed) and more runs or seconds to hunt further.
+if "$root/build-fuzz/fuzz/ini_reader_fuzz" -seed="${ORV_FUZZ_SEED:-1}" -runs="${ORV_FUZZ_RUNS:-12000}" \
+     -max_total_time="${ORV_FUZZ_SECONDS:-60}" -timeout=5 -rss_limit_mb=2048 "$corpus" \
+     >"$root/build-fuzz/fuzz.log" 2>&1; then
+  echo "fuzz: INI reader, $(grep -o 'Done [0-9]* runs' "$root/build-fuzz/fuzz.log" || echo 'its runs'), no finding"
 else
   tail -n 40 "$root/build-fuzz/fuzz.log"
   echo "fuzz: INI reader FAILED"
