@@ -636,30 +636,13 @@ bool IniDocument::isFirstOf(const Section& section, QByteArrayView key, std::siz
     return section.findKey(scratch_) == line;
 }
 
-QStringList IniDocument::readSectionKeys(const QString& section) const
+void IniDocument::forEachReadKey(
+    const QString& section, const std::function<void(QByteArrayView name, QByteArrayView rawValue)>& visit) const
 {
-    QStringList keys;
     const Section* found = findSection(section);
     if (!found)
-        return keys;
+        return;
     // Only the first of duplicate keys: the one that reads and writes.
-    for (std::size_t i = 0; i < found->lines.size(); ++i) {
-        const Line& line = found->lines[i];
-        if (line.eq < 0)
-            continue;
-        const QByteArrayView name = trimmedView(QByteArrayView(line.raw).first(line.eq));
-        if (isFirstOf(*found, name, i))
-            keys.append(QString::fromUtf8(name));
-    }
-    return keys;
-}
-
-QList<IniPair> IniDocument::readSectionPairs(const QString& section) const
-{
-    QList<IniPair> pairs;
-    const Section* found = findSection(section);
-    if (!found)
-        return pairs;
     for (std::size_t i = 0; i < found->lines.size(); ++i) {
         const Line& line = found->lines[i];
         if (line.eq < 0)
@@ -667,8 +650,23 @@ QList<IniPair> IniDocument::readSectionPairs(const QString& section) const
         const QByteArrayView raw(line.raw);
         const QByteArrayView name = trimmedView(raw.first(line.eq));
         if (isFirstOf(*found, name, i))
-            pairs.append({QString::fromUtf8(name), decodeValue(raw.sliced(line.eq + 1))});
+            visit(name, raw.sliced(line.eq + 1));
     }
+}
+
+QStringList IniDocument::readSectionKeys(const QString& section) const
+{
+    QStringList keys;
+    forEachReadKey(section, [&](QByteArrayView name, QByteArrayView) { keys.append(QString::fromUtf8(name)); });
+    return keys;
+}
+
+QList<IniPair> IniDocument::readSectionPairs(const QString& section) const
+{
+    QList<IniPair> pairs;
+    forEachReadKey(section, [&](QByteArrayView name, QByteArrayView rawValue) {
+        pairs.append({QString::fromUtf8(name), decodeValue(rawValue)});
+    });
     return pairs;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -83,6 +84,9 @@ private:
     int sectionCount(const QString& name) const;
     // Whether the entry at line is the first of its key (the one that counts).
     bool isFirstOf(const Section& section, QByteArrayView key, std::size_t line) const;
+    // Each key of a section that reads (the first of duplicates), in file order.
+    void forEachReadKey(const QString& section,
+                        const std::function<void(QByteArrayView name, QByteArrayView rawValue)>& visit) const;
     void rebuildSectionIndex();
 
     bool bom_ = false;
