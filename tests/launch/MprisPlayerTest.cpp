@@ -1,5 +1,6 @@
 // Player commands carried out on a fake MPRIS player that runs on a private
 // session bus, through the launch engine and the native services.
+#include "PrivateBus.h"
 #include "launch/AppActions.h"
 #include "launch/LaunchEngine.h"
 #include "platform/x11/NativeLaunchPlatform.h"
@@ -12,7 +13,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QMutex>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -84,10 +84,9 @@ class MprisPlayerCommands : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        bus = new QProcess;
-        bus->start("dbus-daemon", {"--session", "--print-address", "--nofork"});
-        ASSERT_TRUE(bus->waitForReadyRead(10000));
-        const QByteArray address = bus->readLine().trimmed();
+        bus = new test::PrivateBus;
+        const QByteArray address = bus->Address();
+        ASSERT_FALSE(address.isEmpty());
         // Before the first use of the session bus in this process.
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
         static int argc = 1;
@@ -116,8 +115,6 @@ protected:
         playerThread->wait();
         delete player;
         delete playerThread;
-        bus->kill();
-        bus->waitForFinished();
         delete bus;
     }
 
@@ -132,7 +129,7 @@ protected:
         engine.LaunchShortcut(1, 1);
     }
 
-    static inline QProcess* bus = nullptr;
+    static inline test::PrivateBus* bus = nullptr;
     static inline QCoreApplication* app = nullptr;
     static inline QThread* playerThread = nullptr;
     static inline FakePlayer* player = nullptr;

@@ -2,6 +2,7 @@
 // session manager and of logind,
 // both on one private bus that stands in for the session and the system bus,
 // so nothing here can end a real session.
+#include "PrivateBus.h"
 #include "platform/x11/PowerLogind.h"
 
 #include <QCoreApplication>
@@ -10,7 +11,6 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QMutex>
-#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -92,10 +92,8 @@ class PowerSessionEnd : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        bus = new QProcess;
-        bus->start("dbus-daemon", {"--session", "--print-address", "--nofork"});
-        ASSERT_TRUE(bus->waitForReadyRead(10000));
-        const QByteArray address = bus->readLine().trimmed();
+        bus = new test::PrivateBus;
+        const QByteArray address = bus->Address();
         ASSERT_FALSE(address.isEmpty());
         // Before the first use of either bus in this process.
         qputenv("DBUS_SESSION_BUS_ADDRESS", address);
@@ -133,8 +131,6 @@ protected:
         delete session;
         delete sessionManager;
         delete thread;
-        bus->kill();
-        bus->waitForFinished();
         delete bus;
     }
 
@@ -144,7 +140,7 @@ protected:
             QDBusConnection("fakes").unregisterService(name);
     }
 
-    static inline QProcess* bus = nullptr;
+    static inline test::PrivateBus* bus = nullptr;
     static inline QCoreApplication* app = nullptr;
     static inline QThread* thread = nullptr;
     static inline FakeLogindManager* manager = nullptr;
