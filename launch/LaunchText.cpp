@@ -1,6 +1,7 @@
 #include "launch/LaunchText.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <limits>
 
@@ -17,10 +18,18 @@ QString UrlAddress(const QString& url)
 QString MailAddress(const QString& to, const QString& subject, const QString& body,
                     const QString& copy, const QString& blindCopy)
 {
-    QString address = QStringLiteral("mailto:") + to + QStringLiteral("?subject=") + subject +
-                      QStringLiteral("&Body=") + body + QStringLiteral("&cc=") + copy +
-                      QStringLiteral("&bcc=") + blindCopy;
-    return address.replace(QLatin1Char(' '), QStringLiteral("%20"));
+    // A value is one field, whatever it holds: "&", "=", "#" or "?" left as
+    // they are would end the field, drop the rest or add a header. Addresses
+    // keep the characters an address list is written with.
+    const auto address = [](const QString& value) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(value, "@,!$'()*+;:"));
+    };
+    const auto field = [](const QString& value) {
+        return QString::fromLatin1(QUrl::toPercentEncoding(value));
+    };
+    return QStringLiteral("mailto:") + address(to) + QStringLiteral("?subject=") + field(subject) +
+           QStringLiteral("&Body=") + field(body) + QStringLiteral("&cc=") + address(copy) +
+           QStringLiteral("&bcc=") + address(blindCopy);
 }
 
 int ShowCommandOfStatus(const QString& status)

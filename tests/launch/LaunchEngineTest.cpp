@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"MailAllFields",
                  {{"TYPE", "MAIL"}, {"MAILTO", "a@b.org"}, {"MAILSUBJ", "two words"},
                   {"MAILBODY", "x&y=z?"}, {"MAILCOPY", "c@d"}, {"MAILBCOPY", "e@f"}},
-                 {"ShellExecute(Bar, , mailto:a@b.org?subject=two%20words&Body=x&y=z?&cc=c@d&bcc=e@f, , , 1)"}},
+                 {"ShellExecute(Bar, , mailto:a@b.org?subject=two%20words&Body=x%26y%3Dz%3F&cc=c@d&bcc=e@f, , , 1)"}},
         TypeCase{"Separator", {{"TYPE", "SEPARATOR"}, {"FILE", "/bin/true"}}, {}},
         TypeCase{"UnknownType", {{"TYPE", "WACOMMAND"}, {"FILE", "/bin/true"}}, {}},
         TypeCase{"TypeIsCaseSensitive", {{"TYPE", "file"}, {"FILE", "/bin/true"}}, {}},
