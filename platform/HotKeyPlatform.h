@@ -51,6 +51,12 @@ public:
     // Ends the registration of id (nothing when it has none).
     virtual void UnregisterHotKey(std::uint16_t id) = 0;
 
+    // The Latin symbol (a printable ASCII key symbol) that the key with this
+    // native code (X: its keycode) carries in the first layout of the
+    // keyboard map that has one; 0 when none does. Hot keys name keys by
+    // their place on a Latin keyboard, whatever layout is active.
+    virtual std::uint32_t LatinKeysymOfKey(std::uint32_t nativeKey) const = 0;
+
     // True exactly once when availability() is XClientsOnly: the user is to
     // be told, once per run, that hot keys work only in some programs.
     bool TakeLimitedSessionNotice()

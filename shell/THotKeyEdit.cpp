@@ -1,5 +1,6 @@
 #include "shell/THotKeyEdit.h"
 
+#include "platform/HotKeyPlatform.h"
 #include "platform/VirtualKeys.h"
 
 #include <QKeyEvent>
@@ -114,8 +115,12 @@ void THotKeyEdit::keyPressEvent(QKeyEvent* event)
         GrabKeys((held | ModifierOf(key)) != Qt::NoModifier);
         return;
     }
-    const unsigned virtualKey =
+    unsigned virtualKey =
         platform::VirtualKeyFromQt(key, event->modifiers(), event->nativeVirtualKey());
+    // A letter of another alphabet: the Latin key in its place.
+    if (virtualKey == 0 && keyboard_ != nullptr)
+        virtualKey =
+            platform::KeysymToVirtualKey(keyboard_->LatinKeysymOfKey(event->nativeScanCode()));
     // Lock keys and keys no hot key can use; and a key that types or edits
     // would be taken from every program without Ctrl or Alt.
     if (virtualKey == 0

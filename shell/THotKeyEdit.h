@@ -6,6 +6,10 @@
 
 namespace orv {
 
+namespace platform {
+class HotKeyPlatform;
+}
+
 // The hot-key field: press a combination and it shows as text ("Ctrl+Alt+F5")
 // and becomes the field's 16-bit code (virtual-key code in the low 13 bits,
 // 0x2000 Shift, 0x4000 Ctrl, 0x8000 Alt). Backspace or Delete alone clears it
@@ -13,7 +17,8 @@ namespace orv {
 // are held the field shows them ("Ctrl+Alt+") and has the keyboard to itself,
 // so combinations that are hot keys already can be captured. Without Ctrl or
 // Alt, keys that type or edit are not taken; Tab, Esc and Enter alone keep
-// their usual meaning in a dialog.
+// their usual meaning in a dialog. A key is taken by its place on a Latin
+// keyboard: with a Russian layout active, the key of K gives K.
 class THotKeyEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -22,6 +27,9 @@ public:
     std::uint16_t HotKey() const { return hotKey_; }
     // Shows the combination; emits nothing.
     void SetHotKey(std::uint16_t combination);
+    // The system's hot keys, which know the keyboard's layouts (none: keys
+    // of a non-Latin layout are not taken).
+    void SetKeyboard(const platform::HotKeyPlatform* keyboard) { keyboard_ = keyboard; }
 
 signals:
     // The user set or cleared the combination.
@@ -42,6 +50,7 @@ private:
 
     std::uint16_t hotKey_ = 0;
     bool grabbing_ = false;
+    const platform::HotKeyPlatform* keyboard_ = nullptr;
 };
 
 }  // namespace orv

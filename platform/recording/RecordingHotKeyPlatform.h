@@ -2,6 +2,7 @@
 
 #include "platform/HotKeyPlatform.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 
@@ -40,6 +41,12 @@ public:
     bool RegisterHotKey(std::uint16_t id, unsigned modifiers, unsigned virtualKey,
                         std::function<void()> onPress) override;
     void UnregisterHotKey(std::uint16_t id) override;
+    std::uint32_t LatinKeysymOfKey(std::uint32_t nativeKey) const override
+    {
+        return latinKeys_.value(nativeKey, 0);
+    }
+    // The key with this native code carries the Latin symbol keysym.
+    void SetLatinKey(std::uint32_t nativeKey, std::uint32_t keysym) { latinKeys_.insert(nativeKey, keysym); }
 
     // Another program holds this combination from now on.
     void Refuse(unsigned modifiers, unsigned virtualKey);
@@ -63,6 +70,7 @@ private:
     std::map<std::uint16_t, Live> live_;
     QSet<QPair<unsigned, unsigned>> refused_;
     QList<Event> events_;
+    QHash<std::uint32_t, std::uint32_t> latinKeys_;
     int nextOrder_ = 0;
 };
 

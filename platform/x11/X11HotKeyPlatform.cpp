@@ -11,6 +11,10 @@
 #include <array>
 
 #include <xcb/xcb.h>
+// The XKB header names a member "explicit", a C++ keyword.
+#define explicit explicit_
+#include <xcb/xkb.h>
+#undef explicit
 
 namespace orv::platform {
 
@@ -33,7 +37,48 @@ X11HotKeyPlatform::X11HotKeyPlatform(xcb_connection_t* connection, std::uint32_t
         return;
     }
     LoadKeyboard();
+    SelectKeymapNotifications();
     QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+void X11HotKeyPlatform::SelectKeymapNotifications()
+{
+    // A client that speaks XKB (Qt's connection does) is told of a new
+    // keymap, as setxkbmap makes, only by XKB's own events: the core
+    // MappingNotify never comes.
+    const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection_, &xcb_xkb_id);
+    if (xkb == nullptr || !xkb->present)
+        return;
+    xcb_xkb_use_extension_reply_t* use = xcb_xkb_use_extension_reply(
+        connection_,
+        xcb_xkb_use_extension(connection_, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION),
+        nullptr);
+    const bool supported = use != nullptr && use->supported;
+    free(use);
+    if (!supported)
+        return;
+    xkbEventBase_ = xkb->first_event;
+    // Only these two events are touched: the selection is per client and Qt
+    // keeps its own (state changes among them).
+    constexpr std::uint16_t kEvents =
+        XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+    constexpr std::uint16_t kMapParts =
+        XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS | XCB_XKB_MAP_PART_MODIFIER_MAP
+        | XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS | XCB_XKB_MAP_PART_KEY_ACTIONS
+        | XCB_XKB_MAP_PART_KEY_BEHAVIORS | XCB_XKB_MAP_PART_VIRTUAL_MODS
+        | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
+    const xcb_xkb_select_events_details_t noDetails{};
+    xcb_xkb_select_events(connection_, XCB_XKB_ID_USE_CORE_KBD, kEvents, 0, kEvents, kMapParts,
+                          kMapParts, &noDetails);
+    xcb_flush(connection_);
+}
+
+void X11HotKeyPlatform::ScheduleRegrab()
+{
+    if (regrabPending_)
+        return;
+    regrabPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { RegrabAll(); }, Qt::QueuedConnection);
 }
 
 X11HotKeyPlatform::~X11HotKeyPlatform()
@@ -113,6 +158,24 @@ std::vector<std::uint8_t> X11HotKeyPlatform::KeycodesOf(std::uint32_t keysym) co
         }
     }
     return codes;
+}
+
+std::uint32_t X11HotKeyPlatform::LatinKeysymOfKey(std::uint32_t nativeKey) const
+{
+    if (symbolsPerKeycode_ == 0 || nativeKey < minKeycode_)
+        return 0;
+    const std::size_t first = std::size_t(nativeKey - minKeycode_) * std::size_t(symbolsPerKeycode_);
+    if (first + std::size_t(symbolsPerKeycode_) > keymap_.size())
+        return 0;
+    // The core map lists a key's symbols group by group (the first two
+    // groups' two levels first): the first printable ASCII symbol is the
+    // key's Latin meaning, as the grab finds it again by KeycodesOf.
+    for (int column = 0; column < symbolsPerKeycode_; ++column) {
+        const std::uint32_t keysym = keymap_[first + std::size_t(column)];
+        if (keysym > 0x20 && keysym < 0x7f)
+            return keysym;
+    }
+    return 0;
 }
 
 std::uint16_t X11HotKeyPlatform::MaskOf(unsigned modifiers) const
@@ -268,14 +331,18 @@ bool X11HotKeyPlatform::nativeEventFilter(const QByteArray& eventType, void* mes
     }
     case XCB_MAPPING_NOTIFY: {
         const auto* mapping = reinterpret_cast<const xcb_mapping_notify_event_t*>(event);
-        if (mapping->request != XCB_MAPPING_POINTER && !regrabPending_) {
-            regrabPending_ = true;
-            QMetaObject::invokeMethod(this, [this] { RegrabAll(); }, Qt::QueuedConnection);
-        }
+        if (mapping->request != XCB_MAPPING_POINTER)
+            ScheduleRegrab();
         return false;  // Qt needs it too
     }
     default:
-        return false;
+        if (xkbEventBase_ != 0 && (event->response_type & ~0x80) == xkbEventBase_) {
+            // Every XKB event shares one code; the second byte says which.
+            const auto* xkb = reinterpret_cast<const xcb_xkb_new_keyboard_notify_event_t*>(event);
+            if (xkb->xkbType == XCB_XKB_NEW_KEYBOARD_NOTIFY || xkb->xkbType == XCB_XKB_MAP_NOTIFY)
+                ScheduleRegrab();
+        }
+        return false;  // Qt needs these too
     }
 }
 

@@ -21,7 +21,9 @@ namespace orv::platform {
 // registration is refused. Presses arrive through Qt's native event filter
 // and reach their handler from the event loop; holding a combination down
 // fires it once, not once per key repeat. After a keyboard-mapping change
-// every registration is grabbed again.
+// (core MappingNotify, or XKB's new-keyboard and map notifications that a
+// layout switch with setxkbmap sends) every registration is grabbed again on
+// the keys that now carry its symbol.
 class X11HotKeyPlatform final : public QObject,
                                 public HotKeyPlatform,
                                 private QAbstractNativeEventFilter {
@@ -37,6 +39,7 @@ public:
     bool RegisterHotKey(std::uint16_t id, unsigned modifiers, unsigned virtualKey,
                         std::function<void()> onPress) override;
     void UnregisterHotKey(std::uint16_t id) override;
+    std::uint32_t LatinKeysymOfKey(std::uint32_t nativeKey) const override;
 
 private:
     struct KeyGrab {
@@ -68,6 +71,8 @@ private:
     std::uint16_t Match(std::uint8_t keycode, std::uint16_t state) const;
     bool IsRepeat(std::uint8_t keycode, std::uint32_t time);
     void Deliver(std::uint16_t id, std::uint64_t serial);
+    void SelectKeymapNotifications();
+    void ScheduleRegrab();
     void RegrabAll();
 
     xcb_connection_t* connection_;
@@ -83,6 +88,7 @@ private:
     QHash<std::uint8_t, KeyState> keys_;
     std::uint64_t nextSerial_ = 1;
     bool regrabPending_ = false;
+    std::uint8_t xkbEventBase_ = 0;  // 0: no XKB on this server
 };
 
 }  // namespace orv::platform

@@ -1,3 +1,4 @@
+#include "platform/recording/RecordingHotKeyPlatform.h"
 #include "shell/THotKeyEdit.h"
 
 #include <QAction>
@@ -132,6 +133,28 @@ TEST_F(HotKeyEditTest, SetHotKeyShowsWithoutSignal)
     EXPECT_EQ(edit_->HotKey(), 49268);
     EXPECT_EQ(edit_->text(), QStringLiteral("Ctrl+Alt+F5"));
     EXPECT_EQ(changes_.count(), 0);
+}
+
+// A letter of a non-Latin layout is taken as the Latin key in its place, as
+// the keyboard map says; without one it is not taken.
+TEST_F(HotKeyEditTest, NonLatinLetterIsTakenByItsPlace)
+{
+    constexpr quint32 kKeyOfK = 45;
+    constexpr quint32 kCyrillicKa = 0x6cb;
+    const auto pressKa = [&] {
+        QKeyEvent press(QEvent::KeyPress, 0x41A, Qt::ControlModifier | Qt::AltModifier, kKeyOfK,
+                        kCyrillicKa, 0, QString::fromUtf8("\u043a"));
+        QApplication::sendEvent(edit_, &press);
+    };
+    pressKa();
+    EXPECT_EQ(edit_->HotKey(), 0) << "no keyboard map to ask";
+
+    platform::RecordingHotKeyPlatform keyboard;
+    keyboard.SetLatinKey(kKeyOfK, 'k');
+    edit_->SetKeyboard(&keyboard);
+    pressKa();
+    EXPECT_EQ(edit_->HotKey(), 0xC000 | 'K');
+    EXPECT_EQ(edit_->text(), QStringLiteral("Ctrl+Alt+K"));
 }
 
 }  // namespace

@@ -141,6 +141,7 @@ TEST(Atoms, AreUniqueWhileTheyLiveAndCountReferences)
             return false;
         }
         void UnregisterHotKey(std::uint16_t) override {}
+        std::uint32_t LatinKeysymOfKey(std::uint32_t) const override { return 0; }
     } atoms;
 
     const std::uint16_t a = atoms.GlobalAddAtom(QStringLiteral("1000"));

@@ -199,12 +199,78 @@ TEST_F(X11HotKeysTest, TwoShortcutsWithOneCombinationBothLaunch)
               (std::vector<ShortcutPosition>{{1, 3}, {2, 1}}));
 }
 
-TEST_F(X11HotKeysTest, HotKeysSurviveAKeyboardMappingChange)
+void SetLayout(const QString& layout)
+{
+    ASSERT_EQ(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout}), 0);
+    // The server's notification of the new keymap is read and answered from
+    // the event loop.
+    QTest::qWait(300);
+}
+
+class X11LayoutTest : public X11HotKeysTest {
+protected:
+    void SetUp() override
+    {
+        SetLayout(QStringLiteral("us"));
+        X11HotKeysTest::SetUp();
+    }
+    void TearDown() override { SetLayout(QStringLiteral("us")); }
+};
+
+TEST_F(X11LayoutTest, HotKeysFollowTheKeyboardLayout)
+{
+    SetHotKey(1, 1, kCtrlAlt | 'Z');
+    keys_.RegisterShortcutHotKeys();
+    EXPECT_EQ(LaunchesOf(QStringLiteral("ctrl+alt+z")), (std::vector<ShortcutPosition>{{1, 1}}));
+    // The German layout swaps Z and Y: xdotool presses the key that gives the
+    // letter now, as the user does.
+    SetLayout(QStringLiteral("de"));
+    EXPECT_EQ(LaunchesOf(QStringLiteral("ctrl+alt+z")), (std::vector<ShortcutPosition>{{1, 1}}))
+        << "Z's new key";
+    EXPECT_TRUE(LaunchesOf(QStringLiteral("ctrl+alt+y")).empty()) << "the key that was Z's";
+    SetLayout(QStringLiteral("us"));
+    EXPECT_EQ(LaunchesOf(QStringLiteral("ctrl+alt+z")), (std::vector<ShortcutPosition>{{1, 1}}));
+}
+
+// With the Russian layout active the key of K types "л" (Cyrillic el); the
+// field takes it as K, and the hot key fires on that key in either layout.
+// (Qt itself gives the Latin key only while Ctrl is held.)
+TEST_F(X11LayoutTest, HotKeyFieldTakesLettersByTheirPlaceUnderACyrillicLayout)
+{
+    SetLayout(QStringLiteral("us,ru"));
+    Type(QStringLiteral("ISO_Next_Group"));  // locks the second layout
+    const struct {
+        const char* cyrillic;  // as xdotool presses them
+        const char* latin;
+        std::uint16_t combination;
+    } cases[] = {{"alt+Cyrillic_el", "alt+k", 0x8000 | 'K'},
+                 {"shift+alt+Cyrillic_el", "shift+alt+k", 0xA000 | 'K'},
+                 {"ctrl+alt+Cyrillic_el", "ctrl+alt+k", kCtrlAltK}};
+    for (const auto& keys : cases) {
+        THotKeyEdit field;
+        field.SetKeyboard(system_.get());
+        field.show();
+        field.activateWindow();
+        field.setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field.hasFocus() && field.isActiveWindow(); }, 5000));
+        Type(QString::fromLatin1(keys.cyrillic));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return field.HotKey() != 0; }, 5000)) << keys.cyrillic;
+        EXPECT_EQ(field.HotKey(), keys.combination) << keys.cyrillic << ": " << field.text().toStdString();
+        field.hide();
+
+        SetHotKey(1, 1, field.HotKey());
+        keys_.RegisterShortcutHotKeys();
+        EXPECT_EQ(LaunchesOf(QString::fromLatin1(keys.cyrillic)), (std::vector<ShortcutPosition>{{1, 1}}));
+        EXPECT_EQ(LaunchesOf(QString::fromLatin1(keys.latin)), (std::vector<ShortcutPosition>{{1, 1}}));
+    }
+}
+
+TEST_F(X11HotKeysTest, HotKeysSurviveALentKeycode)
 {
     SetHotKey(1, 1, kCtrlAltK);
     keys_.RegisterShortcutHotKeys();
     // xdotool lends a spare keycode to a symbol the keymap lacks, and gives
-    // it back: two keyboard-mapping changes, each answered by grabbing again.
+    // it back: two core keyboard-mapping changes, each answered by a regrab.
     Type(QStringLiteral("egrave"));
     EXPECT_TRUE(peer_.WaitForLine(QStringLiteral("key ")));
     EXPECT_EQ(LaunchesOf(QStringLiteral("ctrl+alt+k")), (std::vector<ShortcutPosition>{{1, 1}}));
