@@ -253,6 +253,15 @@ unsigned KeysymToVirtualKey(std::uint32_t keysym)
     return byKeysym.value(keysym, 0);
 }
 
+bool IsConsoleSwitchHotKey(std::uint16_t combination)
+{
+    // With Shift as well the keys are plain F-keys again.
+    constexpr unsigned kF1 = 0x70, kF12 = 0x7B;
+    const unsigned key = HotKeyVirtualKey(combination);
+    return (combination & ~kHotKeyCodeMask) == (kHotKeyCtrl | kHotKeyAlt) && key >= kF1
+           && key <= kF12;
+}
+
 unsigned VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers, std::uint32_t keysym)
 {
     // Latin-1 symbols depend on Shift and the layout ('<' is Shift+',' on a

@@ -41,6 +41,10 @@ unsigned KeysymToVirtualKey(std::uint32_t keysym);
 // keys that cannot make a hot key: modifiers alone, lock keys, unknown keys.
 unsigned VirtualKeyFromQt(int qtKey, Qt::KeyboardModifiers modifiers, std::uint32_t keysym = 0);
 
+// Ctrl+Alt+F1...F12: the X server switches consoles on them, so no program
+// ever receives them and such a hot key can never fire.
+bool IsConsoleSwitchHotKey(std::uint16_t combination);
+
 // Lock keys (Caps, Num, Scroll Lock): toggles, never part of a hot key.
 bool IsLockVirtualKey(unsigned virtualKey);
 

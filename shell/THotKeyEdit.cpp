@@ -3,7 +3,9 @@
 #include "platform/HotKeyPlatform.h"
 #include "platform/VirtualKeys.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QStyle>
 
 namespace orv {
 
@@ -56,6 +58,8 @@ THotKeyEdit::THotKeyEdit(QWidget* parent) : QLineEdit(parent)
     setAcceptDrops(false);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setContextMenuPolicy(Qt::NoContextMenu);
+    consoleSwitchWarning_ = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning),
+                                      QLineEdit::TrailingPosition);
     ShowCombination();
 }
 
@@ -173,6 +177,31 @@ void THotKeyEdit::ShowCombination()
 {
     setText(platform::HotKeyText(hotKey_));
     setCursorPosition(int(text().size()));
+    ShowConsoleSwitchWarning();
+}
+
+void THotKeyEdit::ShowConsoleSwitchWarning()
+{
+    const bool never = platform::IsConsoleSwitchHotKey(hotKey_);
+    consoleSwitchWarning_->setVisible(never);
+    if (never) {
+        // The field's own tip and description come back with a usable key.
+        if (!warningShown_) {
+            savedToolTip_ = toolTip();
+            savedDescription_ = accessibleDescription();
+        }
+        const QString warning =
+            tr("%1 switches to another console: no program ever receives it, so this hot key "
+               "will not work. Choose another combination.")
+                .arg(platform::HotKeyText(hotKey_));
+        consoleSwitchWarning_->setToolTip(warning);
+        setToolTip(warning);
+        setAccessibleDescription(warning);
+    } else if (warningShown_) {
+        setToolTip(savedToolTip_);
+        setAccessibleDescription(savedDescription_);
+    }
+    warningShown_ = never;
 }
 
 void THotKeyEdit::ShowHeldModifiers(Qt::KeyboardModifiers modifiers)

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+class QAction;
+
 #include <cstdint>
 
 namespace orv {
@@ -18,7 +20,10 @@ class HotKeyPlatform;
 // so combinations that are hot keys already can be captured. Without Ctrl or
 // Alt, keys that type or edit are not taken; Tab, Esc and Enter alone keep
 // their usual meaning in a dialog. A key is taken by its place on a Latin
-// keyboard: with a Russian layout active, the key of K gives K.
+// keyboard: with a Russian layout active, the key of K gives K. A
+// combination that can never fire here (Ctrl+Alt+F1...F12, which switch
+// consoles) is set all the same but marked with a warning sign whose
+// explanation is the field's tool tip and accessible description.
 class THotKeyEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -44,6 +49,7 @@ protected:
 
 private:
     void ShowCombination();
+    void ShowConsoleSwitchWarning();
     void ShowHeldModifiers(Qt::KeyboardModifiers modifiers);
     void Change(std::uint16_t combination);
     void GrabKeys(bool grab);
@@ -51,6 +57,10 @@ private:
     std::uint16_t hotKey_ = 0;
     bool grabbing_ = false;
     const platform::HotKeyPlatform* keyboard_ = nullptr;
+    QAction* consoleSwitchWarning_ = nullptr;
+    bool warningShown_ = false;
+    QString savedToolTip_;
+    QString savedDescription_;
 };
 
 }  // namespace orv

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace orv {
 namespace {
 
@@ -133,6 +135,42 @@ TEST_F(HotKeyEditTest, SetHotKeyShowsWithoutSignal)
     EXPECT_EQ(edit_->HotKey(), 49268);
     EXPECT_EQ(edit_->text(), QStringLiteral("Ctrl+Alt+F5"));
     EXPECT_EQ(changes_.count(), 0);
+}
+
+// Ctrl+Alt+F1...F12 switch consoles on X: the field keeps such a value (a
+// stored one may come from elsewhere) but says it will never fire.
+TEST_F(HotKeyEditTest, ConsoleSwitchCombinationIsMarked)
+{
+    edit_->setToolTip(QStringLiteral("Press the keys"));
+    const QAction* warning = edit_->findChild<QAction*>();
+    ASSERT_NE(warning, nullptr);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        bool marked;
+    };
+    const std::vector<Step> steps{
+        {"typed Ctrl+Alt+F5", [&] { QTest::keyClick(edit_, Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier); }, true},
+        {"typed Ctrl+Alt+K", [&] { QTest::keyClick(edit_, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier); }, false},
+        {"stored Ctrl+Alt+F12", [&] { edit_->SetHotKey(0xC000 | 0x7B); }, true},
+        {"with Shift the key reaches programs", [&] { edit_->SetHotKey(0xE000 | 0x70); }, false},
+        {"Ctrl+F1 alone", [&] { edit_->SetHotKey(0x4000 | 0x70); }, false},
+        {"stored Ctrl+Alt+F1", [&] { edit_->SetHotKey(0xC000 | 0x70); }, true},
+        {"cleared", [&] { QTest::keyClick(edit_, Qt::Key_Delete); }, false},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(warning->isVisible(), step.marked) << step.name;
+        if (step.marked) {
+            EXPECT_TRUE(edit_->toolTip().contains(edit_->text())) << step.name;
+            EXPECT_TRUE(edit_->toolTip().contains(QStringLiteral("console"))) << step.name;
+            EXPECT_EQ(edit_->accessibleDescription(), edit_->toolTip()) << step.name;
+            EXPECT_EQ(warning->toolTip(), edit_->toolTip()) << step.name;
+        } else {
+            EXPECT_EQ(edit_->toolTip(), QStringLiteral("Press the keys")) << step.name;
+            EXPECT_TRUE(edit_->accessibleDescription().isEmpty()) << step.name;
+        }
+    }
 }
 
 // A letter of a non-Latin layout is taken as the Latin key in its place, as
