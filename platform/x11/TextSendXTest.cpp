@@ -2,7 +2,9 @@
 
 #include "platform/x11/LaunchX11Display.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
 
 #include <unistd.h>
@@ -77,6 +79,47 @@ KeySym KeySymOf(char32_t character)
 }
 
 constexpr int kRestoreDelayMs = 1000;
+constexpr int kModifierPollMs = 20;
+
+bool ModifiersHeld(Display* display)
+{
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y,
+                  &mask);
+    return mask & kHeldModifiers;
+}
+
+// Waits up to kModifierWaitMs for the user to let go of the modifiers (those
+// of the hot key that started the send, say); false when they stay down.
+// The event loop runs meanwhile, so the bar repaints and its hot keys and
+// timers go on; without one on this thread (a batch launch) it sleeps.
+bool WaitForReleasedModifiers(Display* display)
+{
+    if (!ModifiersHeld(display))
+        return true;
+    QElapsedTimer waited;
+    waited.start();
+    const auto* app = QCoreApplication::instance();
+    if (app == nullptr || app->thread() != QThread::currentThread()) {
+        while (ModifiersHeld(display)) {
+            if (waited.elapsed() > kModifierWaitMs)
+                return false;
+            QThread::msleep(kModifierPollMs);
+        }
+        return true;
+    }
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!ModifiersHeld(display) || waited.elapsed() > kModifierWaitMs)
+            loop.quit();
+    });
+    poll.start(kModifierPollMs);
+    loop.exec();
+    return !ModifiersHeld(display);
+}
 
 }  // namespace
 
@@ -133,26 +176,18 @@ bool TextSendXTest::AttachThreadInput(InputThreadId own, InputThreadId other, bo
         if (keymap_)
             XkbFreeKeyboard(keymap_, 0, True);
         keymap_ = nullptr;
+        // Queued behind the keystrokes: the target reads them all first.
+        if (capsLockLifted_)
+            XkbLockModifiers(display, XkbUseCoreKbd, LockMask, LockMask);
+        capsLockLifted_ = false;
         XSync(display, False);
         return true;
     }
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor))
         return false;
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        Window root = 0, child = 0;
-        int rootX = 0, rootY = 0, x = 0, y = 0;
-        unsigned mask = 0;
-        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &rootX, &rootY, &x, &y,
-                      &mask);
-        if (!(mask & kHeldModifiers))
-            break;
-        if (waited.elapsed() > kModifierWaitMs)
-            return false;
-        QThread::msleep(20);
-    }
+    if (!WaitForReleasedModifiers(display))
+        return false;
     // Read afresh: the user may have switched layouts since the last send.
     if (keymap_)
         XkbFreeKeyboard(keymap_, 0, True);
@@ -160,7 +195,12 @@ bool TextSendXTest::AttachThreadInput(InputThreadId own, InputThreadId other, bo
     XkbStateRec state{};
     XkbGetState(display, XkbUseCoreKbd, &state);
     group_ = state.group;
-    capsLock_ = state.locked_mods & LockMask;
+    // Caps Lock acts in the target, which upper-cases any symbol of a key
+    // whose type does not take Lock into account (a lent key's, or one of a
+    // layout's): the text is typed with it lifted, and it is put back.
+    capsLockLifted_ = state.locked_mods & LockMask;
+    if (capsLockLifted_)
+        XkbLockModifiers(display, XkbUseCoreKbd, LockMask, 0);
     return keymap_ != nullptr;
 }
 
@@ -192,12 +232,7 @@ quint32 TextSendXTest::OemKeyScan(char32_t character)
         for (int level = 0; level < 2 && level < width; ++level) {
             if (XkbKeySymEntry(keymap_, keycode, level, group) != wanted)
                 continue;
-            bool shift = level == 1;
-            KeySym lower = 0, upper = 0;
-            XConvertCase(wanted, &lower, &upper);
-            if (lower != upper && capsLock_)
-                shift = !shift;
-            return quint32(keycode) | (shift ? kKeyScanShift : 0);
+            return quint32(keycode) | (level == 1 ? kKeyScanShift : 0);
         }
     }
     return LendKeycode(wanted);

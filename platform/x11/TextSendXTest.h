@@ -11,11 +11,12 @@ namespace orv::platform {
 
 // Keystrokes made with the XTest extension; they reach the focused control
 // of the active window (_NET_ACTIVE_WINDOW). Scan codes are X keycodes.
-// Attaching waits (up to two seconds) until the user has let go of Shift,
-// Ctrl, Alt and the logo keys, which would turn letters into shortcuts, and
-// is refused when they stay down. A character on a key of the current map
-// takes that key (Shift for the second level; Caps Lock taken into
-// account); any other is lent a keycode that has no symbols. The lent keys
+// Attaching waits (up to two seconds, with the event loop running) until the
+// user has let go of Shift, Ctrl, Alt and the logo keys, which would turn
+// letters into shortcuts, and is refused when they stay down; a locked Caps
+// Lock is lifted while attached. A character on a key of the current map
+// takes that key (Shift for the second level); any other is lent a keycode
+// that has no symbols. The lent keys
 // are given back a second after the last use, once the target has read its
 // keystrokes with them (it looks the symbols up when it handles the key).
 // Messages: a key down of Shift or Ctrl presses (or, bits 30 and 31 set,
@@ -42,7 +43,7 @@ private:
 
     _XkbDesc* keymap_ = nullptr;  // the keyboard map while attached
     int group_ = 0;
-    bool capsLock_ = false;
+    bool capsLockLifted_ = false;  // locked by the user, lifted while attached
     QHash<unsigned long, int> lent_;  // keysym -> keycode
     QTimer restoreTimer_;
 };

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,26 +54,87 @@ protected:
     LaunchEngine engine{base, preferences, files, *platform, actions};
 };
 
-TEST_F(X11Launch, TextSendTypesIntoTheFocusedControl)
+void Key(const QString& action, const QString& key)
 {
-    QLineEdit edit;
-    edit.setWindowTitle("text send target");
-    edit.resize(300, 40);
-    edit.show();
-    edit.activateWindow();
-    ASSERT_TRUE(WaitUntil([&] {
-        return platform->input().GetForegroundWindow() == platform::WindowHandle(edit.winId()) &&
-               edit.hasFocus();
-    })) << "the window never became active";
+    ASSERT_EQ(QProcess::execute("xdotool", {action, key}), 0);
+}
 
-    // Upper case needs Shift, ':' a shifted symbol, and 'é' and '€' are on
-    // no key of the default map.
-    const QString text = QString::fromUtf8("aB: x\u00E9\u20AC 1");
-    WriteShortcutString(base, 1, 1, "TYPE", "TEXTSEND");
-    WriteShortcutString(base, 1, 1, "TEXTTOSEND", text);
-    engine.LaunchShortcut(1, 1);
-    EXPECT_TRUE(WaitUntil([&] { return edit.text() == text; }))
-        << edit.text().toStdString();
+// A line edit of ours in front with the keyboard focus; one window for all
+// the cases, since the window manager may take its time over a new one.
+class X11TextSend : public X11Launch {
+protected:
+    static void SetUpTestSuite()
+    {
+        X11Launch::SetUpTestSuite();
+        target = new QLineEdit;
+        target->setWindowTitle("text send target");
+        target->resize(300, 40);
+        target->show();
+    }
+    static void TearDownTestSuite()
+    {
+        delete target;
+        target = nullptr;
+    }
+
+    void SetUp() override
+    {
+        edit.clear();
+        edit.activateWindow();
+        ASSERT_TRUE(WaitUntil([&] {
+            return platform->input().GetForegroundWindow() == platform::WindowHandle(edit.winId()) &&
+                   edit.hasFocus();
+        })) << "the window never became active";
+    }
+
+    void Send(const QString& text)
+    {
+        WriteShortcutString(base, 1, 1, "TYPE", "TEXTSEND");
+        WriteShortcutString(base, 1, 1, "TEXTTOSEND", text);
+        engine.LaunchShortcut(1, 1);
+    }
+
+    static inline QLineEdit* target = nullptr;
+    QLineEdit& edit = *target;
+};
+
+// Upper case needs Shift, ':' a shifted symbol, and the accented letters
+// and '€' are on no key of the default map: they go through lent keys.
+const QString kMixedText = QString::fromUtf8("aB: x\u00E9\u00C9\u20AC \u0436\u0416 1");
+
+TEST_F(X11TextSend, TypesIntoTheFocusedControl)
+{
+    Send(kMixedText);
+    EXPECT_TRUE(WaitUntil([&] { return edit.text() == kMixedText; })) << edit.text().toStdString();
+}
+
+TEST_F(X11TextSend, CapsLockOnChangesNoLetter)
+{
+    Key("key", "Caps_Lock");
+    Send(kMixedText);
+    const bool typed = WaitUntil([&] { return edit.text() == kMixedText; });
+    Key("key", "Caps_Lock");
+    EXPECT_TRUE(typed) << edit.text().toStdString();
+}
+
+// The hot key that starts a send is still held when the send begins: the
+// send waits for its release with the event loop running (here the release
+// itself comes from a timer), then types.
+TEST_F(X11TextSend, WaitsForHeldModifiersWithoutStoppingTheLoop)
+{
+    Key("keydown", "ctrl");
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&] {
+        if (++ticks == 10)
+            Key("keyup", "ctrl");
+    });
+    ticking.start(30);
+    Send("abc");
+    ticking.stop();
+    Key("keyup", "ctrl");
+    EXPECT_GE(ticks, 10);
+    EXPECT_TRUE(WaitUntil([&] { return edit.text() == "abc"; })) << edit.text().toStdString();
 }
 
 TEST_F(X11Launch, NoForegroundWindowTypesNothing)
