@@ -1,7 +1,8 @@
 #include "platform/x11/MprisPlayer.h"
 
+#include "platform/x11/DBusCalls.h"
+
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
 
@@ -25,7 +26,7 @@ QDBusMessage Call(const QString& service, const QString& interface, const QStrin
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service, kPath, interface, method);
     call.setArguments(arguments);
-    return QDBusConnection::sessionBus().call(call, QDBus::Block, kTimeoutMs);
+    return CallKeepingLoop(QDBusConnection::sessionBus(), call, kTimeoutMs);
 }
 
 QVariant PlayerProperty(const QString& service, const QString& name)
@@ -55,7 +56,7 @@ WindowHandle MprisPlayer::FindPlayerWindow(const QString& windowClass)
     if (!bus.isConnected())
         return kNoWindow;
     QStringList players;
-    for (const QString& name : bus.interface()->registeredServiceNames().value())
+    for (const QString& name : BusNames(bus))
         if (name.startsWith(kPrefix))
             players << name;
     if (players.isEmpty())

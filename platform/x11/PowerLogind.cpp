@@ -1,7 +1,8 @@
 #include "platform/x11/PowerLogind.h"
 
+#include "platform/x11/DBusCalls.h"
+
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 
@@ -15,8 +16,9 @@ namespace {
 const QString kLogin1 = QStringLiteral("org.freedesktop.login1");
 const QString kLogin1Path = QStringLiteral("/org/freedesktop/login1");
 const QString kLogin1Manager = QStringLiteral("org.freedesktop.login1.Manager");
-// Long enough for the user to answer an authorisation prompt.
-constexpr int kCallTimeoutMs = 120000;
+// Long enough for the user to answer an authorisation prompt (or a session
+// manager's question about unsaved work); the bar goes on meanwhile.
+constexpr int kCallTimeoutMs = 5 * 60 * 1000;
 
 // D-Bus errors carry names, not numbers: the nearest errno stands in.
 int ErrorCode(const QDBusError& error)
@@ -60,7 +62,7 @@ QDBusMessage CallForReply(const QDBusConnection& bus, const QString& service, co
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
     call.setArguments(arguments);
     call.setInteractiveAuthorizationAllowed(true);
-    return bus.call(call, QDBus::Block, kCallTimeoutMs);
+    return CallKeepingLoop(bus, call, kCallTimeoutMs);
 }
 
 std::optional<SystemFailure> Call(const QDBusConnection& bus, const QString& service,
@@ -121,7 +123,7 @@ std::optional<std::optional<SystemFailure>> AskSessionManager(SessionEnd end)
     const int request = int(end);
     for (const Manager& manager : managers) {
         const QString service = QString::fromLatin1(manager.service);
-        if (!session.interface()->isServiceRegistered(service))
+        if (!HasOwner(session, service))
             continue;
         const QDBusMessage reply = CallForReply(
             session, service, QString::fromLatin1(manager.path),
@@ -165,7 +167,7 @@ std::optional<SystemFailure> PowerLogind::LogOff()
     QDBusMessage find = QDBusMessage::createMethodCall(kLogin1, kLogin1Path, kLogin1Manager,
                                                        QStringLiteral("GetSessionByPID"));
     find << quint32(::getpid());
-    QDBusMessage reply = system.call(find, QDBus::Block, 5000);
+    QDBusMessage reply = CallKeepingLoop(system, find, kDBusQuickTimeoutMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         // Started outside the session's process tree: the session by its id.
         const QByteArray id = qgetenv("XDG_SESSION_ID");
@@ -174,7 +176,7 @@ std::optional<SystemFailure> PowerLogind::LogOff()
         QDBusMessage byId = QDBusMessage::createMethodCall(kLogin1, kLogin1Path, kLogin1Manager,
                                                            QStringLiteral("GetSession"));
         byId << QString::fromLocal8Bit(id);
-        reply = system.call(byId, QDBus::Block, 5000);
+        reply = CallKeepingLoop(system, byId, kDBusQuickTimeoutMs);
         if (reply.type() != QDBusMessage::ReplyMessage)
             return Failure(reply);
     }

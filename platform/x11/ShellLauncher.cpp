@@ -1,11 +1,11 @@
 #include "platform/x11/ShellLauncher.h"
 
 #include "platform/DesktopEntry.h"
+#include "platform/x11/DBusCalls.h"
 #include "platform/x11/LaunchDetached.h"
 #include "platform/x11/ShellFolders.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDir>
 #include <QFile>
@@ -197,12 +197,12 @@ void ShellLauncher::StartScreenSaver()
             {QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver")},
             {QStringLiteral("org.gnome.ScreenSaver"), QStringLiteral("/org/gnome/ScreenSaver")}};
         for (const auto& [service, path] : savers) {
-            if (!bus.interface()->isServiceRegistered(service))
+            if (!HasOwner(bus, service))
                 continue;
             QDBusMessage call = QDBusMessage::createMethodCall(service, path, service,
                                                                QStringLiteral("SetActive"));
             call << true;
-            if (bus.call(call, QDBus::Block, 2000).type() == QDBusMessage::ReplyMessage)
+            if (CallKeepingLoop(bus, call, kDBusQuickTimeoutMs).type() == QDBusMessage::ReplyMessage)
                 return;
         }
     }

@@ -15,9 +15,11 @@
 #include <QMutex>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace orv {
@@ -50,6 +52,9 @@ public:
         QMutexLocker lock(&mutex_);
         status_ = status;
     }
+    // A player busy for this long before it answers.
+    std::atomic<int> slowMs = 0;
+
     QStringList TakeCalls()
     {
         QMutexLocker lock(&mutex_);
@@ -68,6 +73,7 @@ public Q_SLOTS:
 private:
     void Note(const QString& call)
     {
+        QThread::msleep(static_cast<unsigned long>(slowMs.load()));
         QMutexLocker lock(&mutex_);
         calls_ << call;
     }
@@ -171,6 +177,22 @@ TEST_F(MprisPlayerCommands, TrackSeekAndVolumeCommands)
     Launch("VOLUMEDOWN");
     EXPECT_DOUBLE_EQ(player->Volume(), 0.0);
     EXPECT_EQ(ReadShortcutInteger(base, 1, 1, "LAUNCHED", 0), 9);
+}
+
+// A player that is slow to answer does not stop the bar: its timers (and
+// with them repaints and hot keys) go on while the command waits.
+TEST_F(MprisPlayerCommands, ASlowPlayerDoesNotStopTheEventLoop)
+{
+    player->TakeCalls();
+    player->slowMs = 500;
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+    ticking.start(20);
+    Launch("NEXTTRACK");
+    player->slowMs = 0;
+    EXPECT_EQ(player->TakeCalls(), QStringList{"Next"});
+    EXPECT_GT(ticks, 3) << "the event loop stood still during the call";
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 // both on one private bus that stands in for the session and the system bus,
 // so nothing here can end a real session.
 #include "PrivateBus.h"
+#include "launch/AppActions.h"
+#include "launch/CommandRunner.h"
+#include "platform/x11/NativeLaunchPlatform.h"
 #include "platform/x11/PowerLogind.h"
+#include "store/IniFile.h"
+#include "store/StoreError.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -11,7 +16,11 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QMutex>
+#include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -39,9 +48,15 @@ private:
 
 CallLog g_calls;
 
-class FakeLogindManager : public QObject {
+class FakeLogindManager : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.login1.Manager")
+
+public:
+    // As while the user reads an authorisation prompt: the answer comes
+    // after delayMs, an error when errorName is set.
+    std::atomic<int> delayMs = 0;
+    QString errorName;
 
 public Q_SLOTS:
     QDBusObjectPath GetSessionByPID(uint)
@@ -49,8 +64,22 @@ public Q_SLOTS:
         g_calls.Note("GetSessionByPID");
         return QDBusObjectPath("/org/freedesktop/login1/session/c1");
     }
-    void PowerOff(bool) { g_calls.Note("PowerOff"); }
-    void Reboot(bool) { g_calls.Note("Reboot"); }
+    void PowerOff(bool) { Answer("PowerOff"); }
+    void Reboot(bool) { Answer("Reboot"); }
+
+private:
+    void Answer(const QString& call)
+    {
+        g_calls.Note(call);
+        if (delayMs == 0)
+            return;
+        setDelayedReply(true);
+        const QDBusMessage reply = errorName.isEmpty()
+                                       ? message().createReply()
+                                       : message().createErrorReply(errorName, "Not authorized");
+        QDBusConnection bus = connection();
+        QTimer::singleShot(delayMs.load(), [bus, reply]() mutable { bus.send(reply); });
+    }
 };
 
 class FakeLogindSession : public QObject {
@@ -188,6 +217,42 @@ TEST_F(PowerSessionEnd, ProgramsAreAskedFirstAndARefusalStands)
         EXPECT_EQ(g_calls.Take().join(", ").toStdString(), c.expected.join(", ").toStdString()) << c.name;
         EXPECT_EQ(failure.has_value(), c.reportsFailure) << c.name;
     }
+}
+
+// While logind waits for the user to authorise, the bar's timers (and with
+// them its repaints and hot keys) go on; the answer still arrives, and a
+// refusal still reaches the user as the system's error.
+TEST_F(PowerSessionEnd, TheBarGoesOnWhileLogindWaitsForTheUser)
+{
+    int ticks = 0;
+    QTimer ticking;
+    QObject::connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+    ticking.start(20);
+    manager->delayMs = 600;
+
+    PowerLogind power;
+    g_calls.Take();
+    EXPECT_EQ(power.ExitWindowsEx(13, 0), std::nullopt);
+    EXPECT_EQ(g_calls.Take(), QStringList{"PowerOff"});
+    EXPECT_GT(ticks, 3) << "the event loop stood still during the call";
+
+    manager->errorName = "org.freedesktop.PolicyKit1.Error.NotAuthorized";
+    QTemporaryDir dir;
+    IniFile base(dir.filePath("orv_base_tester.dat"));
+    WriteShortcutString(base, 1, 1, "PARAM1", "1");
+    const auto platform = CreateNativeLaunchPlatform();
+    AppActions actions;
+    CommandRunner commands(base, *platform, actions);
+    ticks = 0;
+    try {
+        commands.RunCommand(1, 1, "SHUTDOWNCOMPUTER");
+        ADD_FAILURE() << "no error";
+    } catch (const OrvError& error) {
+        EXPECT_EQ(error.text(), QString("System Error.  Code: %1.\nNot authorized").arg(EPERM));
+    }
+    EXPECT_GT(ticks, 3) << "the event loop stood still during the refused call";
+    manager->errorName.clear();
+    manager->delayMs = 0;
 }
 
 }  // namespace
