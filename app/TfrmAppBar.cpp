@@ -22,6 +22,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -161,9 +162,16 @@ void TfrmAppBar::FormCreate()
     CurrentGroup = 1;
     CurrentShortcut = 1;
 
-    if (platform_.launch)
+    if (platform_.launch) {
         launchEngine_ = std::make_unique<LaunchEngine>(*base_, preferences_, files_,
                                                        *platform_.launch, *this);
+        // An opener that found nothing to open with tells so after the launch.
+        platform_.launch->shell().SetFailureReporter(
+            [bar = QPointer<TfrmAppBar>(this)](const QString& text) {
+                if (bar)
+                    bar->reportError_(text);
+            });
+    }
     delayed_ = std::make_unique<DelayedLaunch>(
         *base_, [this](OrvNumber group, OrvNumber shortcut) { LaunchShortcut(group, shortcut); },
         [this](const QString& text) { reportError_(text); }, this);

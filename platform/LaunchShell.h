@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace orv::platform {
 
 // The settings tools a command can open.
@@ -21,7 +23,9 @@ public:
     // document, folder, URL or "mailto:" address with the desktop's opener.
     // verb, parameters and directory: empty means none (verb none: the
     // default action). show: a kShow* window state. Never waits for what it
-    // started; failures are the shell's to report, not the caller's.
+    // started; failures are the shell's to report, not the caller's: an
+    // opener that finds nothing to open with ends later, and its complaint
+    // goes to the failure reporter.
     virtual void ShellExecute(OwnerWindow owner, const QString& verb, const QString& file,
                               const QString& parameters, const QString& directory, int show) = 0;
 
@@ -36,6 +40,23 @@ public:
     // ("Personal", "Desktop", "Fonts", "Start Menu"...); empty when the
     // desktop has no such folder.
     virtual QString ShellFolder(const QString& valueName) const = 0;
+
+    // Where failures that show only after ShellExecute returned are told
+    // (called from the event loop with a text for the user); none: dropped.
+    void SetFailureReporter(std::function<void(const QString&)> report)
+    {
+        reportFailure_ = std::move(report);
+    }
+
+protected:
+    void ReportFailure(const QString& text) const
+    {
+        if (reportFailure_)
+            reportFailure_(text);
+    }
+
+private:
+    std::function<void(const QString&)> reportFailure_;
 };
 
 }  // namespace orv::platform

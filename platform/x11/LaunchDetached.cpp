@@ -7,8 +7,12 @@
 #include <QSocketNotifier>
 #include <QThread>
 
+#include <memory>
+
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -63,7 +67,7 @@ DetachedStarter::~DetachedStarter()
 }
 
 bool DetachedStarter::Start(const QString& program, const QStringList& arguments,
-                            const QString& directory)
+                            const QString& directory, ExitReport onFailure)
 {
     ReapFinished();
     const QString folder =
@@ -87,6 +91,12 @@ bool DetachedStarter::Start(const QString& program, const QStringList& arguments
     // Only the standard three: a descriptor without close-on-exec (one the
     // bar inherited, or a library's) would otherwise live on in every
     // program started, holding its file, pipe or lock open.
+    // The error output of a watched program comes to us through a pipe.
+    const auto* app = QCoreApplication::instance();
+    int errorPipe[2] = {-1, -1};
+    if (onFailure && app && app->thread() == QThread::currentThread()
+        && ::pipe2(errorPipe, O_CLOEXEC | O_NONBLOCK) == 0)
+        posix_spawn_file_actions_adddup2(&actions, errorPipe[1], STDERR_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&actions, 3);
 
     pid_t child = 0;
@@ -95,28 +105,90 @@ bool DetachedStarter::Start(const QString& program, const QStringList& arguments
                                     envp.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
-    if (failed)
+    if (errorPipe[1] >= 0)
+        ::close(errorPipe[1]);
+    if (failed) {
+        if (errorPipe[0] >= 0)
+            ::close(errorPipe[0]);
         return false;
-    WatchExit(child);
+    }
+    WatchExit(child, errorPipe[0], std::move(onFailure));
     return true;
 }
 
-void DetachedStarter::WatchExit(pid_t child)
+namespace {
+
+constexpr qsizetype kErrorsKept = 4096;
+
+// The read end of a program's standard error and the start of what came.
+struct ErrorPipe {
+    int fd = -1;
+    QByteArray kept;
+
+    // Reads what the pipe holds now; true once the writers have all gone.
+    bool Drain()
+    {
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got > 0) {
+                kept.append(buffer, qsizetype(std::min<ssize_t>(got, kErrorsKept - kept.size())));
+                continue;
+            }
+            return got == 0 || (errno != EAGAIN && errno != EINTR);
+        }
+    }
+};
+
+}  // namespace
+
+void DetachedStarter::WatchExit(pid_t child, int errorPipe, ExitReport onFailure)
 {
     const auto* app = QCoreApplication::instance();
     const int exitWatch = app && app->thread() == QThread::currentThread()
                               ? int(::syscall(SYS_pidfd_open, child, 0))
                               : -1;
     if (exitWatch < 0) {
+        if (errorPipe >= 0)
+            ::close(errorPipe);
         unwatched_.push_back(child);
         return;
     }
+    // What the program leaves to its own children (an opener starts the
+    // application) keeps writing to the pipe after it ended: the pipe is
+    // read until the last writer is gone, or they would die of SIGPIPE.
+    auto errors = std::make_shared<ErrorPipe>();
+    if (errorPipe >= 0) {
+        errors->fd = errorPipe;
+        auto* reader = new QSocketNotifier(errorPipe, QSocketNotifier::Read, this);
+        QObject::connect(reader, &QSocketNotifier::activated, reader, [reader, errors] {
+            if (!errors->Drain())
+                return;
+            reader->setEnabled(false);
+            reader->deleteLater();
+            ::close(errors->fd);
+            errors->fd = -1;
+        });
+    }
     auto* notifier = new QSocketNotifier(exitWatch, QSocketNotifier::Read, this);
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, child, exitWatch] {
-        ::waitpid(child, nullptr, WNOHANG);
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier,
+                     [notifier, child, exitWatch, errors, onFailure] {
+        int status = 0;
+        const bool ended = ::waitpid(child, &status, WNOHANG) == child;
         notifier->setEnabled(false);
         notifier->deleteLater();
         ::close(exitWatch);
+        if (!ended || !onFailure)
+            return;
+        const int code = WIFEXITED(status)     ? WEXITSTATUS(status)
+                         : WIFSIGNALED(status) ? 128 + WTERMSIG(status)
+                                               : 0;
+        if (code == 0)
+            return;
+        // The reader may not have had its turn yet.
+        if (errors->fd >= 0)
+            errors->Drain();
+        onFailure(code, errors->kept);
     });
 }
 

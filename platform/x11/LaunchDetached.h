@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <functional>
 #include <vector>
 
 namespace orv::platform {
@@ -29,13 +30,21 @@ public:
     DetachedStarter() = default;
     ~DetachedStarter() override;
 
+    // How a watched program ended: its exit code (128 + the signal's number
+    // when a signal ended it) and the start of what it wrote to standard
+    // error until then.
+    using ExitReport = std::function<void(int exitCode, const QByteArray& errors)>;
+
     // False when the program could not be started (not found, not
-    // executable).
-    bool Start(const QString& program, const QStringList& arguments, const QString& directory);
+    // executable). With onFailure, and while an event loop runs, the
+    // program's standard error is read and onFailure is called from the
+    // event loop when it ends with a code other than 0.
+    bool Start(const QString& program, const QStringList& arguments, const QString& directory,
+               ExitReport onFailure = {});
 
 private:
     void ReapFinished();
-    void WatchExit(pid_t child);
+    void WatchExit(pid_t child, int errorPipe, ExitReport onFailure);
 
     std::vector<pid_t> unwatched_;
 };

@@ -174,8 +174,33 @@ void ShellLauncher::ShellExecute(OwnerWindow owner, const QString& verb, const Q
     Q_UNUSED(owner);
     Q_UNUSED(show);
     const ShellCommand command = ResolveShellCommand(verb, file, parameters, directory);
-    if (!command.program.isEmpty())
+    if (command.program.isEmpty())
+        return;
+    if (command.program != kOpener) {
         starter_.Start(command.program, command.arguments, command.directory);
+        return;
+    }
+    // The opener is the shell here: when it finds no application (or no
+    // file), its complaint is the user's to see, not standard error's.
+    const QString target = command.arguments.value(0);
+    const bool started = starter_.Start(
+        command.program, command.arguments, command.directory,
+        [this, target](int exitCode, const QByteArray& errors) {
+            ReportFailure(OpenerFailureText(target, exitCode, errors));
+        });
+    if (!started)
+        ReportFailure(OpenerFailureText(target, -1, {}));
+}
+
+QString OpenerFailureText(const QString& target, int exitCode, const QByteArray& errors)
+{
+    if (exitCode < 0)
+        return QStringLiteral("Unable to open %1: %2 is not installed.").arg(target, kOpener);
+    const QString message = QString::fromLocal8Bit(errors).trimmed();
+    if (!message.isEmpty())
+        return message;
+    return QStringLiteral("Unable to open %1 (%2 ended with code %3).")
+        .arg(target, kOpener, QString::number(exitCode));
 }
 
 void ShellLauncher::OpenApplet(Applet applet)

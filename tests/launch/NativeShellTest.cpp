@@ -182,6 +182,75 @@ TEST(DetachedStarter, EndedProgramsAreWaitedFor)
     EXPECT_EQ(ZombieChildren(), before);
 }
 
+struct OpenerCase {
+    const char* name;
+    QByteArray script;  // the body of a stand-in for xdg-open
+    QStringList reported;
+};
+
+// The opener ends after ShellExecute returned; its failure reaches the
+// reporter from the event loop, with what it wrote to standard error.
+TEST(ShellLauncher, AnOpenerThatFailsIsReported)
+{
+    const QList<OpenerCase> cases = {
+        {"no application: its own message",
+         "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n",
+         {"xdg-open: no method available for opening 'http://example.org'"}},
+        {"silent failure: the exit code", "exit 4\n",
+         {"Unable to open http://example.org (xdg-open ended with code 4)."}},
+        {"success with noise on standard error: nothing", "echo warning >&2\nexit 0\n", {}},
+    };
+    QTemporaryDir bin;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
+    int argc = 1;
+    char name[] = "launch_native_shell_test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    for (const OpenerCase& c : cases) {
+        WriteFile(bin.filePath("xdg-open"), "#!/bin/sh\nsleep 0.3\n" + c.script, true);
+        ShellLauncher shell;
+        QStringList reports;
+        shell.SetFailureReporter([&](const QString& text) { reports << text; });
+        shell.ShellExecute(OwnerWindow::Bar, {}, "http://example.org", {}, {}, kShowNormal);
+        EXPECT_TRUE(reports.isEmpty()) << c.name << ": reported before the opener ended";
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 1500 && reports.isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(reports, c.reported) << c.name;
+    }
+    // The application the opener started keeps its standard error: what it
+    // writes there later must not kill it (the pipe is read to its end).
+    const QString alive = bin.filePath("alive");
+    WriteFile(bin.filePath("xdg-open"),
+              "#!/bin/sh\n(sleep 0.5; echo late >&2; echo yes > '" + QFile::encodeName(alive)
+                  + "') &\nexit 0\n",
+              true);
+    {
+        ShellLauncher shell;
+        QStringList reports;
+        shell.SetFailureReporter([&](const QString& text) { reports << text; });
+        shell.ShellExecute(OwnerWindow::Bar, {}, "http://example.org", {}, {}, kShowNormal);
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 3000 && !QFile::exists(alive))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_TRUE(QFile::exists(alive)) << "the opened application died writing to standard error";
+        EXPECT_TRUE(reports.isEmpty());
+    }
+    // No opener at all.
+    ASSERT_TRUE(QFile::remove(bin.filePath("xdg-open")));
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    ShellLauncher shell;
+    QStringList reports;
+    shell.SetFailureReporter([&](const QString& text) { reports << text; });
+    shell.ShellExecute(OwnerWindow::Bar, {}, "http://example.org", {}, {}, kShowNormal);
+    EXPECT_EQ(reports,
+              QStringList{"Unable to open http://example.org: xdg-open is not installed."});
+    qputenv("PATH", path);
+}
+
 TEST(ShellFolders, MapToTheUsersFoldersOrNothing)
 {
     QTemporaryDir home;
