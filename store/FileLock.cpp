@@ -5,11 +5,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <thread>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -79,6 +82,27 @@ void removeStaleTemporaries(const QByteArray& folder, const QByteArray& fileName
     ::closedir(dir);
 }
 
+// Another process holds a data file's lock for a few milliseconds; one that
+// holds it longer is stuck (stopped in a debugger, say), and waiting on it
+// would freeze the bar.
+constexpr int kLockWaitMs = 5000;
+
+bool lockWithin(int fd, int milliseconds)
+{
+    std::chrono::milliseconds pause{1};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return false;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
+    }
+}
+
 }  // namespace
 
 FileLock::FileLock(const QString& fullPath) : fullPath_(fullPath)
@@ -107,12 +131,8 @@ FileLock::FileLock(const QString& fullPath) : fullPath_(fullPath)
                     continue;
                 throw WriteError(fullPath_);
             }
-            int locked;
-            do {
-                locked = ::flock(fd_, LOCK_EX);
-            } while (locked != 0 && errno == EINTR);
             struct stat atPath;
-            if (locked != 0 || ::fstat(fd_, &status_) != 0)
+            if (!lockWithin(fd_, kLockWaitMs) || ::fstat(fd_, &status_) != 0)
                 throw WriteError(fullPath_);
             if (::stat(target_.constData(), &atPath) == 0 && sameFile(atPath, status_))
                 break;

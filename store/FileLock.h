@@ -15,7 +15,8 @@ namespace orv {
 // and removed again when nothing gets written to it.
 class FileLock {
 public:
-    // Throws WriteError when the file cannot be locked or is not writable.
+    // Throws WriteError when the file cannot be locked (another process
+    // keeps the lock for more than a few seconds) or is not writable.
     explicit FileLock(const QString& fullPath);
     ~FileLock();
     FileLock(const FileLock&) = delete;
