@@ -196,9 +196,14 @@ QString OpenerFailureText(const QString& target, int exitCode, const QByteArray&
 {
     if (exitCode < 0)
         return QStringLiteral("Unable to open %1: %2 is not installed.").arg(target, kOpener);
-    const QString message = QString::fromLocal8Bit(errors).trimmed();
-    if (!message.isEmpty())
-        return message;
+    // The opener lists every helper it tried before its verdict, which
+    // comes last.
+    const QStringList lines =
+        QString::fromLocal8Bit(errors).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        if (!line->trimmed().isEmpty())
+            return line->trimmed();
+    }
     return QStringLiteral("Unable to open %1 (%2 ended with code %3).")
         .arg(target, kOpener, QString::number(exitCode));
 }

@@ -29,8 +29,9 @@ struct ShellCommand {
 ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
                                  const QString& parameters, const QString& directory);
 
-// The text shown when the opener failed on target: what it wrote to
-// standard error, or the exit code (exitCode -1: it could not be started).
+// The text shown when the opener failed on target: the last line it wrote
+// to standard error (its verdict), or the exit code (exitCode -1: it could
+// not be started).
 QString OpenerFailureText(const QString& target, int exitCode, const QByteArray& errors);
 
 // The programs tried in turn for an applet, with their arguments.

@@ -194,7 +194,8 @@ TEST(ShellLauncher, AnOpenerThatFailsIsReported)
 {
     const QList<OpenerCase> cases = {
         {"no application: its own message",
-         "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n",
+         "echo '/usr/bin/xdg-open: 882: firefox: not found' >&2\n"
+         "echo \"xdg-open: no method available for opening '$1'\" >&2\necho >&2\nexit 3\n",
          {"xdg-open: no method available for opening 'http://example.org'"}},
         {"silent failure: the exit code", "exit 4\n",
          {"Unable to open http://example.org (xdg-open ended with code 4)."}},
