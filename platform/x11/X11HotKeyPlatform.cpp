@@ -49,14 +49,10 @@ void X11HotKeyPlatform::SelectKeymapNotifications()
     const xcb_query_extension_reply_t* xkb = xcb_get_extension_data(connection_, &xcb_xkb_id);
     if (xkb == nullptr || !xkb->present)
         return;
-    xcb_xkb_use_extension_reply_t* use = xcb_xkb_use_extension_reply(
-        connection_,
-        xcb_xkb_use_extension(connection_, XCB_XKB_MAJOR_VERSION, XCB_XKB_MINOR_VERSION),
-        nullptr);
-    const bool supported = use != nullptr && use->supported;
-    free(use);
-    if (!supported)
-        return;
+    // Qt's connection speaks XKB already; saying so again costs no wait.
+    xcb_discard_reply(connection_, xcb_xkb_use_extension(connection_, XCB_XKB_MAJOR_VERSION,
+                                                         XCB_XKB_MINOR_VERSION)
+                                       .sequence);
     xkbEventBase_ = xkb->first_event;
     // Only these two events are touched: the selection is per client and Qt
     // keeps its own (state changes among them).
