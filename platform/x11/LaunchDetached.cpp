@@ -7,12 +7,11 @@
 #include <QSocketNotifier>
 #include <QThread>
 
-#include <memory>
-
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -55,14 +54,46 @@ private:
     std::vector<char*> pointers_;
 };
 
+const char kErrorReader[] = "errors";
+
+// Programs that an opener started may still write to the standard error
+// they got through our pipe: a reader of its own (a cat that outlives us,
+// writing on to our standard error) takes the pipe over, or their next
+// write would kill them with SIGPIPE.
+void HandOverErrorPipe(int pipe)
+{
+    // Ours was read without waiting; the cat waits for what comes.
+    ::fcntl(pipe, F_SETFL, ::fcntl(pipe, F_GETFL) & ~O_NONBLOCK);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe, 3);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 4);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    // The shell leaves the cat behind and ends at once, so nothing of ours
+    // waits for the cat or is its parent.
+    char shell[] = "/bin/sh", option[] = "-c", script[] = "cat 0<&3 1>&2 3<&- &";
+    char* argv[] = {shell, option, script, nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, shell, &actions, &attributes, argv, environ) == 0)
+        ::waitpid(child, nullptr, 0);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+}
+
 }  // namespace
 
 DetachedStarter::~DetachedStarter()
 {
     // Programs still running outlive us; only our watches on them end.
-    for (const auto* notifier : findChildren<QSocketNotifier*>())
-        if (notifier->isEnabled())  // a disabled one has closed its watch
-            ::close(int(notifier->socket()));
+    for (const auto* notifier : findChildren<QSocketNotifier*>()) {
+        if (!notifier->isEnabled())  // a disabled one has closed its watch
+            continue;
+        if (notifier->objectName() == QLatin1String(kErrorReader))
+            HandOverErrorPipe(int(notifier->socket()));
+        ::close(int(notifier->socket()));
+    }
     ReapFinished();
 }
 
@@ -121,6 +152,7 @@ namespace {
 constexpr qsizetype kErrorsKept = 4096;
 
 // The read end of a program's standard error and the start of what came.
+// Everything read goes on to our own standard error, where it went before.
 struct ErrorPipe {
     int fd = -1;
     QByteArray kept;
@@ -133,6 +165,7 @@ struct ErrorPipe {
             const ssize_t got = ::read(fd, buffer, sizeof buffer);
             if (got > 0) {
                 kept.append(buffer, qsizetype(std::min<ssize_t>(got, kErrorsKept - kept.size())));
+                [[maybe_unused]] const ssize_t passed = ::write(STDERR_FILENO, buffer, size_t(got));
                 continue;
             }
             return got == 0 || (errno != EAGAIN && errno != EINTR);
@@ -148,12 +181,6 @@ void DetachedStarter::WatchExit(pid_t child, int errorPipe, ExitReport onFailure
     const int exitWatch = app && app->thread() == QThread::currentThread()
                               ? int(::syscall(SYS_pidfd_open, child, 0))
                               : -1;
-    if (exitWatch < 0) {
-        if (errorPipe >= 0)
-            ::close(errorPipe);
-        unwatched_.push_back(child);
-        return;
-    }
     // What the program leaves to its own children (an opener starts the
     // application) keeps writing to the pipe after it ended: the pipe is
     // read until the last writer is gone, or they would die of SIGPIPE.
@@ -161,6 +188,7 @@ void DetachedStarter::WatchExit(pid_t child, int errorPipe, ExitReport onFailure
     if (errorPipe >= 0) {
         errors->fd = errorPipe;
         auto* reader = new QSocketNotifier(errorPipe, QSocketNotifier::Read, this);
+        reader->setObjectName(QLatin1String(kErrorReader));
         QObject::connect(reader, &QSocketNotifier::activated, reader, [reader, errors] {
             if (!errors->Drain())
                 return;
@@ -169,6 +197,10 @@ void DetachedStarter::WatchExit(pid_t child, int errorPipe, ExitReport onFailure
             ::close(errors->fd);
             errors->fd = -1;
         });
+    }
+    if (exitWatch < 0) {
+        unwatched_.push_back(child);
+        return;
     }
     auto* notifier = new QSocketNotifier(exitWatch, QSocketNotifier::Read, this);
     QObject::connect(notifier, &QSocketNotifier::activated, notifier,

@@ -37,8 +37,10 @@ public:
 
     // False when the program could not be started (not found, not
     // executable). With onFailure, and while an event loop runs, the
-    // program's standard error is read and onFailure is called from the
-    // event loop when it ends with a code other than 0.
+    // program's standard error comes through a pipe of ours (passed on to
+    // our own) and onFailure is called from the event loop when it ends with
+    // a code other than 0. What the program's own children write there later
+    // is passed on as well, after we are gone too.
     bool Start(const QString& program, const QStringList& arguments, const QString& directory,
                ExitReport onFailure = {});
 

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -222,22 +224,27 @@ TEST(ShellLauncher, AnOpenerThatFailsIsReported)
         EXPECT_EQ(reports, c.reported) << c.name;
     }
     // The application the opener started keeps its standard error: what it
-    // writes there later must not kill it (the pipe is read to its end).
-    const QString alive = bin.filePath("alive");
-    WriteFile(bin.filePath("xdg-open"),
-              "#!/bin/sh\n(sleep 0.5; echo late >&2; echo yes > '" + QFile::encodeName(alive)
-                  + "') &\nexit 0\n",
-              true);
-    {
-        ShellLauncher shell;
+    // writes there later must not kill it, while we run (the pipe is read to
+    // its end) or after we are gone (a reader of its own takes over).
+    for (const bool starterGone : {false, true}) {
+        const QString alive = bin.filePath(starterGone ? "alive-after" : "alive");
+        WriteFile(bin.filePath("xdg-open"),
+                  "#!/bin/sh\n(sleep 0.8; echo late >&2; echo yes > '" + QFile::encodeName(alive)
+                      + "') &\nexit 0\n",
+                  true);
+        auto shell = std::make_unique<ShellLauncher>();
         QStringList reports;
-        shell.SetFailureReporter([&](const QString& text) { reports << text; });
-        shell.ShellExecute(OwnerWindow::Bar, {}, "http://example.org", {}, {}, kShowNormal);
+        shell->SetFailureReporter([&](const QString& text) { reports << text; });
+        shell->ShellExecute(OwnerWindow::Bar, {}, "http://example.org", {}, {}, kShowNormal);
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 3000 && !QFile::exists(alive))
+        while (waited.elapsed() < 3000 && !QFile::exists(alive)) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        EXPECT_TRUE(QFile::exists(alive)) << "the opened application died writing to standard error";
+            if (starterGone && waited.elapsed() > 300)
+                shell.reset();
+        }
+        EXPECT_TRUE(QFile::exists(alive))
+            << (starterGone ? "after us: " : "") << "the application died writing to standard error";
         EXPECT_TRUE(reports.isEmpty());
     }
     // No opener at all.
