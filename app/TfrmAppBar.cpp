@@ -11,6 +11,7 @@
 #include "platform/LaunchPlatform.h"
 #include "platform/IconService.h"
 #include "shell/HotKeyHolderItems.h"
+#include "shell/InterfaceLanguage.h"
 #include "shell/TAHMHotKeyHolder.h"
 #include "shell/TCoolTrayIcon.h"
 #include "store/IniFile.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScopeGuard>
@@ -62,7 +64,7 @@ TfrmAppBar::TfrmAppBar(const FileLocations& files, const platform::PlatformServi
       reportError_([this](const QString& text) { ShowErrorBox(this, text); })
 {
     setObjectName(QStringLiteral("frmAppBar"));
-    setWindowTitle(QStringLiteral("ORV"));
+    setWindowTitle(tr("ORV"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     // A dock is never the active window; its hints must show all the same.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -357,6 +359,16 @@ void TfrmAppBar::acAppBarDocked(TacAppBarPlacement placement)
     });
 }
 
+void TfrmAppBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    setWindowTitle(tr("ORV"));
+    RetranslateMenu(Main);
+    RetranslateMenu(ShortcutButton);
+}
+
 void TfrmAppBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -400,7 +412,10 @@ void TfrmAppBar::SetBottomAlign(bool bottom)
 
 void TfrmAppBar::RegisterShortcutHotKeys() { shortcutHotKeys_->AddShortcutHotKeys(); }
 
-void TfrmAppBar::SwitchLanguage(int) {}
+void TfrmAppBar::SwitchLanguage(int language)
+{
+    SetActiveLanguage(static_cast<Language>(language));
+}
 
 void TfrmAppBar::SetAlwaysOnTop(bool onTop) { acAppBar->SetAlwaysOnTop(onTop); }
 
