@@ -4,7 +4,11 @@
 #include "app/BarToolBar.h"
 #include "app/ItemImageSource.h"
 #include "app/ScrollStrip.h"
+#include "dialogs/Manual.h"
+#include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmRunDialog.h"
+#include "dialogs/TfrmTips.h"
+#include "dialogs/TipsOfDay.h"
 #include "launch/DelayedLaunch.h"
 #include "launch/LaunchEngine.h"
 #include "launch/ShortcutHotKeys.h"
@@ -16,11 +20,13 @@
 #include "shell/TCoolTrayIcon.h"
 #include "store/IniFile.h"
 #include "store/PreferenceKeys.h"
+#include "store/registry/UserRegistry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -120,6 +126,12 @@ void TfrmAppBar::CreateControls()
         connect(item, &QAction::triggered, this, &TfrmAppBar::mnuReInitClick);
     for (QAction* item : {Main.mnuExit, ShortcutButton.mnuExit2})
         connect(item, &QAction::triggered, this, &TfrmAppBar::mnuExitClick);
+    for (QAction* item : {Main.mnuAbout, ShortcutButton.About1})
+        connect(item, &QAction::triggered, this, &TfrmAppBar::mnuAboutClick);
+    for (QAction* item : {Main.mnuManual, ShortcutButton.Help1})
+        connect(item, &QAction::triggered, this, &TfrmAppBar::mnuManualClick);
+    for (QAction* item : {Main.mnuTips, ShortcutButton.ips1})
+        connect(item, &QAction::triggered, this, &TfrmAppBar::mnuTipsClick);
 
     tmrAutoHide.setInterval(kAutoHideIntervalMs);
     connect(&tmrAutoHide, &QTimer::timeout, this, &TfrmAppBar::tmrAutoHideTimer);
@@ -325,7 +337,34 @@ void TfrmAppBar::mnuPrefsClick()
 
 void TfrmAppBar::mnuExitClick() { ExitProgram(); }
 
+void TfrmAppBar::mnuAboutClick() { ShowAbout(); }
+
+void TfrmAppBar::mnuManualClick() { ShowManual(); }
+
+void TfrmAppBar::mnuTipsClick() { ShowTips(); }
+
 void TfrmAppBar::ShowPreferences() {}
+
+void TfrmAppBar::ShowAbout()
+{
+    // Like every dialog, centred on the screen rather than over the thin bar.
+    TfrmAbout about(QDir(files_.programDir).filePath(QStringLiteral("about/logo.jpg")),
+                    [this] { ShowManual(); });
+    about.exec();
+}
+
+void TfrmAppBar::ShowTips()
+{
+    UserRegistry registry;
+    TfrmTips tips(OrvaneTips(), RandomTip(static_cast<int>(OrvaneTips().size())), registry);
+    tips.exec();
+}
+
+void TfrmAppBar::ShowManual()
+{
+    if (platform_.launch)
+        orv::ShowManual(files_.programDir, platform_.launch->shell());
+}
 
 void TfrmAppBar::ExitProgram()
 {

@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>orv::TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>version</translation>
+    </message>
+    <message>
+        <source>Orvane starts programs, documents, web addresses and commands from a bar at the edge of the screen.
+
+Built with Qt and libjpeg.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the manual (F1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvane logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orv::TfrmAppBar</name>
     <message>
         <source>Preferences...</source>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>orv::TfrmAbout</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>версия</translation>
+    </message>
+    <message>
+        <source>Orvane starts programs, documents, web addresses and commands from a bar at the edge of the screen.
+
+Built with Qt and libjpeg.</source>
+        <translation>Orvane запускает программы, документы, веб-адреса и команды с панели у края экрана.
+
+Сделано на Qt и libjpeg.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close window</source>
+        <translation>Закрыть окно</translation>
+    </message>
+    <message>
+        <source>Open the manual (F1)</source>
+        <translation>Открыть справку (F1)</translation>
+    </message>
+    <message>
+        <source>Orvane logo</source>
+        <translation>Логотип Orvane</translation>
+    </message>
+</context>
+<context>
     <name>orv::TfrmAppBar</name>
     <message>
         <source>Preferences...</source>

@@ -2,6 +2,7 @@
 // a binary of their own and in the order a user would switch.
 #include "BarFixture.h"
 
+#include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmRunDialog.h"
 #include "shell/InterfaceLanguage.h"
 
@@ -51,6 +52,24 @@ const char* Expected(const Row& row, Column column)
     return "";
 }
 
+// The About box's controls: caption, lblV, btnOK and its tooltip. No row
+// translates its caption or OK, so those stay as they are.
+struct AboutTexts {
+    QString caption, version, ok, okHint;
+    bool operator==(const AboutTexts&) const = default;
+};
+AboutTexts TextsOf(const TfrmAbout& about)
+{
+    return {about.windowTitle(), about.lblV->text(), about.btnOK->text(), about.btnOK->toolTip()};
+}
+void PrintTo(const AboutTexts& t, std::ostream* out)
+{
+    *out << (QStringList{t.caption, t.version, t.ok, t.okHint}.join('|')).toStdString();
+}
+const AboutTexts kAboutDesigned{"About", "Version", "OK", "Close window"};
+const AboutTexts kAboutEnglish{"About", "version", "OK", "Close window"};
+const AboutTexts kAboutRussian{"About", "версия", "OK", "Закрыть окно"};
+
 class LanguageTest : public BarFixture {
 protected:
     void ApplyLanguage(const char* keys)
@@ -77,6 +96,7 @@ TEST_F(LanguageTest, BarMenusFollowThePreferencesBothWays)
     BuiltBar();
     ExpectBarTexts(Column::Designed);
     EXPECT_EQ(ActiveLanguage(), Language::English);
+    EXPECT_EQ(TextsOf(TfrmAbout({}, {})), kAboutDesigned);
 
     // English was active already: nothing changes.
     ApplyLanguage("ELng=1\nRLng=0\n");
@@ -86,6 +106,10 @@ TEST_F(LanguageTest, BarMenusFollowThePreferencesBothWays)
     ApplyLanguage("ELng=1\nRLng=1\n");
     ExpectBarTexts(Column::Russian);
     EXPECT_EQ(ActiveLanguage(), Language::Russian);
+    // A dialog takes the bar's language when it is shown, and follows a
+    // switch while it is open.
+    TfrmAbout open({}, {});
+    EXPECT_EQ(TextsOf(open), kAboutRussian);
 
     // Neither set: the bar keeps its language.
     ApplyLanguage("ELng=0\nRLng=0\n");
@@ -94,6 +118,8 @@ TEST_F(LanguageTest, BarMenusFollowThePreferencesBothWays)
     ApplyLanguage("ELng=1\nRLng=0\n");
     ExpectBarTexts(Column::English);
     EXPECT_EQ(ActiveLanguage(), Language::English);
+    EXPECT_EQ(TextsOf(open), kAboutEnglish);
+    EXPECT_EQ(TextsOf(TfrmAbout({}, {})), kAboutEnglish);
 
     ApplyLanguage("ELng=0\nRLng=1\n");
     ExpectBarTexts(Column::Russian);
