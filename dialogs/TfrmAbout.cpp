@@ -40,7 +40,9 @@ TfrmAbout::TfrmAbout(const QString& logoFile, std::function<void()> showManual, 
       showManual_(std::move(showManual))
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // A fixed box: a title and a close button, nothing to minimise or enlarge.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(kWidth, kHeight);
 
     imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -65,6 +67,7 @@ TfrmAbout::TfrmAbout(const QString& logoFile, std::function<void()> showManual, 
     });
 
     auto* version = new QHBoxLayout;
+    version->setSpacing(6);
     version->addWidget(lblV);
     version->addWidget(lblVersion);
     version->addStretch(1);
@@ -73,6 +76,7 @@ TfrmAbout::TfrmAbout(const QString& logoFile, std::function<void()> showManual, 
     buttons->addWidget(btnOK);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(12, 10, 12, 12);
+    body->setSpacing(8);
     body->addLayout(version);
     body->addWidget(lblCredits, 1);
     body->addLayout(buttons);

@@ -23,7 +23,8 @@ TfrmTips::TfrmTips(QStringList tips, int firstTip, UserRegistry& registry, QWidg
 {
     setObjectName(QStringLiteral("todORV"));
     setWindowTitle(QStringLiteral("Советы"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
 
     lblHeader->setObjectName(QStringLiteral("lblHeader"));
     QFont header = lblHeader->font();
