@@ -7,7 +7,9 @@
 #include "shell/InterfaceLanguage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 
 namespace orv::test {
@@ -70,6 +72,18 @@ const AboutTexts kAboutDesigned{"About", "Version", "OK", "Close window"};
 const AboutTexts kAboutEnglish{"About", "version", "OK", "Close window"};
 const AboutTexts kAboutRussian{"About", "версия", "OK", "Закрыть окно"};
 
+// The fixed box holds its laid-out controls, each at least as wide as its
+// text needs.
+void ExpectEverythingFits(TfrmAbout& about)
+{
+    about.show();
+    QCoreApplication::processEvents();
+    EXPECT_LE(about.layout()->totalHeightForWidth(about.width()), about.height());
+    for (const QWidget* control : std::initializer_list<const QWidget*>{about.lblV, about.lblVersion, about.btnOK})
+        EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
+    about.hide();
+}
+
 class LanguageTest : public BarFixture {
 protected:
     void ApplyLanguage(const char* keys)
@@ -96,7 +110,11 @@ TEST_F(LanguageTest, BarMenusFollowThePreferencesBothWays)
     BuiltBar();
     ExpectBarTexts(Column::Designed);
     EXPECT_EQ(ActiveLanguage(), Language::English);
-    EXPECT_EQ(TextsOf(TfrmAbout({}, {})), kAboutDesigned);
+    {
+        TfrmAbout designed({}, {});
+        EXPECT_EQ(TextsOf(designed), kAboutDesigned);
+        ExpectEverythingFits(designed);
+    }
 
     // English was active already: nothing changes.
     ApplyLanguage("ELng=1\nRLng=0\n");
@@ -110,6 +128,7 @@ TEST_F(LanguageTest, BarMenusFollowThePreferencesBothWays)
     // switch while it is open.
     TfrmAbout open({}, {});
     EXPECT_EQ(TextsOf(open), kAboutRussian);
+    ExpectEverythingFits(open);
 
     // Neither set: the bar keeps its language.
     ApplyLanguage("ELng=0\nRLng=0\n");

@@ -2,6 +2,7 @@
 #include "dialogs/TipsOfDay.h"
 #include "store/registry/UserRegistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -67,6 +68,27 @@ TEST(TipsWindow, NextWrapsAfterTheLastAndNeedsTwoTips)
         EXPECT_EQ(few.btnNext->isEnabled(), c.next);
         EXPECT_EQ(few.lblTip->text(), c.list.value(c.list.size() - 1));
     }
+}
+
+// Every tip fits its frame whole, and the buttons and the box show their
+// whole captions.
+TEST(TipsWindow, EveryTipAndCaptionFits)
+{
+    QTemporaryDir dir;
+    UserRegistry registry(dir.filePath("registry.ini"));
+    TfrmTips tips(OrvaneTips(), 0, registry);
+    tips.show();
+    QApplication::processEvents();
+    const QRect text = tips.lblTip->contentsRect().marginsRemoved(
+        QMargins(tips.lblTip->margin(), tips.lblTip->margin(), tips.lblTip->margin(), tips.lblTip->margin()));
+    for (const QString& tip : OrvaneTips()) {
+        const QRect needed = tips.lblTip->fontMetrics().boundingRect(
+            QRect(0, 0, text.width(), 10000), Qt::TextWordWrap, tip);
+        EXPECT_LE(needed.height(), text.height()) << tip.toStdString();
+    }
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             tips.lblHeader, tips.cbShowAtStartup, tips.btnNext, tips.btnClose})
+        EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
 }
 
 TEST(TipsWindow, FirstTipsDifferFromOpeningToOpening)
