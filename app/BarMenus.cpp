@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -19,9 +20,22 @@ QIcon ThemedIcon(const char* themeName, QStyle::StandardPixmap fallback)
                             QApplication::style()->standardIcon(fallback));
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& key = {})
+// The items' captions; the translations know them in the bar's context.
+const char* const kPreferences = QT_TRANSLATE_NOOP("orv::TfrmAppBar", "Preferences...");
+const char* const kReInit = QT_TRANSLATE_NOOP("orv::TfrmAppBar", "Re-Initialization");
+const char* const kInfo = QT_TRANSLATE_NOOP("orv::TfrmAppBar", "Info");
+const char* const kTips = QT_TRANSLATE_NOOP("orv::TfrmAppBar", "Tips... (russian)");
+const char* const kHelp = QT_TRANSLATE_NOOP("orv::TfrmAppBar", "Help");
+const char* const kAbout = QT_TRANSLATE_NOOP("orv::TfrmAppBar", "About...");
+const char* const kExit = QT_TRANSLATE_NOOP("orv::TfrmAppBar", "Exit");
+const char* const kEditShortcut = QT_TRANSLATE_NOOP("orv::TfrmAppBar", "Edit Shortcut");
+const char* const kRemoveShortcut = QT_TRANSLATE_NOOP("orv::TfrmAppBar", "Remove Shortcut");
+
+QString Caption(const char* text) { return QCoreApplication::translate("orv::TfrmAppBar", text); }
+
+QAction* AddItem(QMenu* menu, const char* name, const QKeySequence& key = {})
 {
-    auto* action = new QAction(caption, menu);
+    auto* action = new QAction(menu);
     action->setObjectName(QString::fromLatin1(name));
     if (!key.isEmpty())
         action->setShortcut(key);
@@ -123,20 +137,19 @@ MainMenu CreateMainMenu(QWidget* owner)
     MainMenu m;
     m.pmMain = new QMenu(owner);
     m.pmMain->setObjectName(QStringLiteral("pmMain"));
-    m.mnuPrefs = AddItem(m.pmMain, "mnuPrefs", QStringLiteral("Preferences..."), kPreferencesKey);
+    m.mnuPrefs = AddItem(m.pmMain, "mnuPrefs", kPreferencesKey);
     m.pmMain->setDefaultAction(m.mnuPrefs);
-    m.mnuReInit = AddItem(m.pmMain, "mnuReInit", QStringLiteral("Re-Initialization"), kReInitKey);
+    m.mnuReInit = AddItem(m.pmMain, "mnuReInit", kReInitKey);
     m.mnuS1 = AddSeparator(m.pmMain, "mnuS1");
-    auto* info = new QMenu(QStringLiteral("Info"), m.pmMain);
+    auto* info = new QMenu(m.pmMain);
     m.mnuInfo = m.pmMain->addMenu(info);
     m.mnuInfo->setObjectName(QStringLiteral("mnuInfo"));
-    m.mnuTips = AddItem(info, "mnuTips", QStringLiteral("Tips... (russian)"));
+    m.mnuTips = AddItem(info, "mnuTips");
     m.mnuR5 = AddSeparator(info, "mnuR5");
-    m.mnuManual = AddItem(info, "mnuManual", QStringLiteral("Help"),
-                          kHelpKey);
-    m.mnuAbout = AddItem(info, "mnuAbout", QStringLiteral("About..."));
-    m.mnuExit = AddItem(m.pmMain, "mnuExit", QStringLiteral("Exit"),
-                        kExitKey);
+    m.mnuManual = AddItem(info, "mnuManual", kHelpKey);
+    m.mnuAbout = AddItem(info, "mnuAbout");
+    m.mnuExit = AddItem(m.pmMain, "mnuExit", kExitKey);
+    RetranslateMenu(m);
     new OpenMenuKeys(m.pmMain);
     return m;
 }
@@ -147,21 +160,22 @@ ShortcutButtonMenu CreateShortcutButtonMenu(QWidget* owner)
     m.pmShortcut = new QMenu(owner);
     m.pmShortcut->setObjectName(QStringLiteral("pmShortcut"));
     SetMenuTag(m.pmShortcut, 0);
-    m.mnuES = AddItem(m.pmShortcut, "mnuES", QStringLiteral("Edit Shortcut"));
+    m.mnuES = AddItem(m.pmShortcut, "mnuES");
     m.pmShortcut->setDefaultAction(m.mnuES);
-    m.mnuRS = AddItem(m.pmShortcut, "mnuRS", QStringLiteral("Remove Shortcut"));
+    m.mnuRS = AddItem(m.pmShortcut, "mnuRS");
     m.mnuR2_2 = AddSeparator(m.pmShortcut, "mnuR2_2");
-    m.mnuPrefs2 = AddItem(m.pmShortcut, "mnuPrefs2", QStringLiteral("Preferences..."), kPreferencesKey);
-    m.mnuRe2 = AddItem(m.pmShortcut, "mnuRe2", QStringLiteral("Re-Initialization"), kReInitKey);
+    m.mnuPrefs2 = AddItem(m.pmShortcut, "mnuPrefs2", kPreferencesKey);
+    m.mnuRe2 = AddItem(m.pmShortcut, "mnuRe2", kReInitKey);
     m.mnuR2 = AddSeparator(m.pmShortcut, "mnuR2");
-    auto* info = new QMenu(QStringLiteral("Info"), m.pmShortcut);
+    auto* info = new QMenu(m.pmShortcut);
     m.Info1 = m.pmShortcut->addMenu(info);
     m.Info1->setObjectName(QStringLiteral("Info1"));
-    m.ips1 = AddItem(info, "ips1", QStringLiteral("Tips... (russian)"));
+    m.ips1 = AddItem(info, "ips1");
     m.N1 = AddSeparator(info, "N1");
-    m.Help1 = AddItem(info, "Help1", QStringLiteral("Help"), kHelpKey);
-    m.About1 = AddItem(info, "About1", QStringLiteral("About..."));
-    m.mnuExit2 = AddItem(m.pmShortcut, "mnuExit2", QStringLiteral("Exit"), kExitKey);
+    m.Help1 = AddItem(info, "Help1", kHelpKey);
+    m.About1 = AddItem(info, "About1");
+    m.mnuExit2 = AddItem(m.pmShortcut, "mnuExit2", kExitKey);
+    RetranslateMenu(m);
     new OpenMenuKeys(m.pmShortcut);
     return m;
 }
@@ -178,6 +192,28 @@ void SetMenuIcons(const MainMenu& main, const ShortcutButtonMenu& shortcut, cons
     };
     for (const auto& [item, icon] : items)
         item->setIcon(ilIcons.At(At(icon)));
+}
+
+void RetranslateMenu(const MainMenu& m)
+{
+    const std::pair<QAction*, const char*> items[] = {
+        {m.mnuPrefs, kPreferences}, {m.mnuReInit, kReInit}, {m.mnuInfo, kInfo},
+        {m.mnuTips, kTips},         {m.mnuManual, kHelp},   {m.mnuAbout, kAbout},
+        {m.mnuExit, kExit},
+    };
+    for (const auto& [item, text] : items)
+        item->setText(Caption(text));
+}
+
+void RetranslateMenu(const ShortcutButtonMenu& m)
+{
+    const std::pair<QAction*, const char*> items[] = {
+        {m.mnuES, kEditShortcut}, {m.mnuRS, kRemoveShortcut}, {m.mnuPrefs2, kPreferences},
+        {m.mnuRe2, kReInit},      {m.Info1, kInfo},           {m.ips1, kTips},
+        {m.Help1, kHelp},         {m.About1, kAbout},         {m.mnuExit2, kExit},
+    };
+    for (const auto& [item, text] : items)
+        item->setText(Caption(text));
 }
 
 int MenuTag(const QMenu* menu) { return menu->property(kTagProperty).toInt(); }

@@ -51,6 +51,10 @@ struct ShortcutButtonMenu {
 // An item's key carries it out while its menu is open.
 MainMenu CreateMainMenu(QWidget* owner);
 ShortcutButtonMenu CreateShortcutButtonMenu(QWidget* owner);
+// Sets the items' captions in the active interface language; a menu is made
+// with them, and the bar sets them again when the language changes.
+void RetranslateMenu(const MainMenu& m);
+void RetranslateMenu(const ShortcutButtonMenu& m);
 // Gives the items their pictures from ilIcons. Looking pictures up in the
 // icon theme takes a while, so the bar does it when a menu first opens
 // rather than while it starts.

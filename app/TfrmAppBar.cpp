@@ -4,22 +4,30 @@
 #include "app/BarToolBar.h"
 #include "app/ItemImageSource.h"
 #include "app/ScrollStrip.h"
+#include "dialogs/Manual.h"
+#include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmRunDialog.h"
+#include "dialogs/TfrmTips.h"
+#include "dialogs/TipsOfDay.h"
 #include "launch/DelayedLaunch.h"
 #include "launch/LaunchEngine.h"
 #include "launch/ShortcutHotKeys.h"
 #include "platform/LaunchPlatform.h"
 #include "platform/IconService.h"
 #include "shell/HotKeyHolderItems.h"
+#include "shell/InterfaceLanguage.h"
 #include "shell/TAHMHotKeyHolder.h"
 #include "shell/TCoolTrayIcon.h"
 #include "store/IniFile.h"
 #include "store/PreferenceKeys.h"
+#include "store/registry/UserRegistry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
+#include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPointer>
@@ -63,7 +71,7 @@ TfrmAppBar::TfrmAppBar(const FileLocations& files, const platform::PlatformServi
       reportError_([this](const QString& text) { ShowErrorBox(this, text); })
 {
     setObjectName(QStringLiteral("frmAppBar"));
-    setWindowTitle(QStringLiteral("ORV"));
+    setWindowTitle(tr("ORV"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     // A dock is never the active window; its hints must show all the same.
     setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -119,6 +127,12 @@ void TfrmAppBar::CreateControls()
         connect(item, &QAction::triggered, this, &TfrmAppBar::mnuReInitClick);
     for (QAction* item : {Main.mnuExit, ShortcutButton.mnuExit2})
         connect(item, &QAction::triggered, this, &TfrmAppBar::mnuExitClick);
+    for (QAction* item : {Main.mnuAbout, ShortcutButton.About1})
+        connect(item, &QAction::triggered, this, &TfrmAppBar::mnuAboutClick);
+    for (QAction* item : {Main.mnuManual, ShortcutButton.Help1})
+        connect(item, &QAction::triggered, this, &TfrmAppBar::mnuManualClick);
+    for (QAction* item : {Main.mnuTips, ShortcutButton.ips1})
+        connect(item, &QAction::triggered, this, &TfrmAppBar::mnuTipsClick);
 
     tmrAutoHide.setInterval(kAutoHideIntervalMs);
     connect(&tmrAutoHide, &QTimer::timeout, this, &TfrmAppBar::tmrAutoHideTimer);
@@ -331,7 +345,34 @@ void TfrmAppBar::mnuPrefsClick()
 
 void TfrmAppBar::mnuExitClick() { ExitProgram(); }
 
+void TfrmAppBar::mnuAboutClick() { ShowAbout(); }
+
+void TfrmAppBar::mnuManualClick() { ShowManual(); }
+
+void TfrmAppBar::mnuTipsClick() { ShowTips(); }
+
 void TfrmAppBar::ShowPreferences() {}
+
+void TfrmAppBar::ShowAbout()
+{
+    // Like every dialog, centred on the screen rather than over the thin bar.
+    TfrmAbout about(QDir(files_.programDir).filePath(QStringLiteral("about/logo.jpg")),
+                    [this] { ShowManual(); });
+    about.exec();
+}
+
+void TfrmAppBar::ShowTips()
+{
+    UserRegistry registry;
+    TfrmTips tips(OrvaneTips(), RandomTip(static_cast<int>(OrvaneTips().size())), registry);
+    tips.exec();
+}
+
+void TfrmAppBar::ShowManual()
+{
+    if (platform_.launch)
+        orv::ShowManual(files_.programDir, platform_.launch->shell());
+}
 
 void TfrmAppBar::ExitProgram()
 {
@@ -363,6 +404,16 @@ void TfrmAppBar::acAppBarDocked(TacAppBarPlacement placement)
     RunReportingErrors(reportError_, [&] {
         preferences_.WriteInteger(QString::fromLatin1(pref::MP_Align), alignment);
     });
+}
+
+void TfrmAppBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    setWindowTitle(tr("ORV"));
+    RetranslateMenu(Main);
+    RetranslateMenu(ShortcutButton);
 }
 
 void TfrmAppBar::resizeEvent(QResizeEvent* event)
@@ -408,7 +459,10 @@ void TfrmAppBar::SetBottomAlign(bool bottom)
 
 void TfrmAppBar::RegisterShortcutHotKeys() { shortcutHotKeys_->AddShortcutHotKeys(); }
 
-void TfrmAppBar::SwitchLanguage(int) {}
+void TfrmAppBar::SwitchLanguage(int language)
+{
+    SetActiveLanguage(static_cast<Language>(language));
+}
 
 void TfrmAppBar::SetAlwaysOnTop(bool onTop) { acAppBar->SetAlwaysOnTop(onTop); }
 

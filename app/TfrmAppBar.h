@@ -72,6 +72,9 @@ public:
     void mnuReInitClick();
     void mnuPrefsClick();
     void mnuExitClick();
+    void mnuAboutClick();
+    void mnuManualClick();
+    void mnuTipsClick();
     void tmrAutoHideTimer();
     // ilIcons and the pictures of pmMain and pmShortcut, made once.
     void LoadMenuIcons();
@@ -83,6 +86,9 @@ public:
     // AppActions: the ORV_* commands. Windows that do not exist yet do nothing.
     void ShowPreferences() override;
     void ExitProgram() override;
+    void ShowAbout() override;
+    void ShowTips() override;
+    void ShowManual() override;
     bool ShowRunDialog(const QString& title) override;
 
     void SetErrorReporter(ErrorReporter reporter);
@@ -115,6 +121,7 @@ signals:
     void exitRequested();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 

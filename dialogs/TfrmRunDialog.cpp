@@ -3,6 +3,7 @@
 #include "platform/LaunchShell.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,18 +37,19 @@ RunCommandLine SplitRunCommandLine(const QString& commandLine)
 TfrmRunDialog::TfrmRunDialog(const QString& title, platform::ShellPlatform& shell, QWidget* parent)
     : QDialog(parent),
       shell_(shell),
-      lblPrompt(new QLabel(tr("Type the name of a program, folder, document or web address to "
-                              "open it."),
-                           this)),
+      lblPrompt(new QLabel(this)),
+      lblOpen(new QLabel(this)),
       edtCommand(new QLineEdit(this)),
-      btnOK(new QPushButton(tr("OK"), this)),
-      btnCancel(new QPushButton(tr("Cancel"), this)),
-      btnBrowse(new QPushButton(tr("Browse..."), this))
+      btnOK(new QPushButton(this)),
+      btnCancel(new QPushButton(this)),
+      btnBrowse(new QPushButton(this))
 {
     setWindowTitle(title);
+    Retranslate();
     lblPrompt->setWordWrap(true);
+    lblOpen->setBuddy(edtCommand);
     auto* openRow = new QHBoxLayout;
-    openRow->addWidget(new QLabel(tr("Open:"), this));
+    openRow->addWidget(lblOpen);
     openRow->addWidget(edtCommand, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -66,6 +68,22 @@ TfrmRunDialog::TfrmRunDialog(const QString& title, platform::ShellPlatform& shel
     connect(btnOK, &QPushButton::clicked, this, &TfrmRunDialog::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnBrowse, &QPushButton::clicked, this, &TfrmRunDialog::btnBrowseClick);
+}
+
+void TfrmRunDialog::Retranslate()
+{
+    lblPrompt->setText(tr("Type the name of a program, folder, document or web address to open it."));
+    lblOpen->setText(tr("&Open:"));
+    btnOK->setText(tr("OK"));
+    btnCancel->setText(tr("Cancel"));
+    btnBrowse->setText(tr("&Browse..."));
+}
+
+void TfrmRunDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
 }
 
 void TfrmRunDialog::edtCommandChange()

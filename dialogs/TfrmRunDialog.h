@@ -32,13 +32,19 @@ public:
 
     QLineEdit* commandEdit() const { return edtCommand; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Sets the texts in the active interface language.
+    void Retranslate();
     void edtCommandChange();
     void btnOKClick();
     void btnBrowseClick();
 
     platform::ShellPlatform& shell_;
     QLabel* lblPrompt;
+    QLabel* lblOpen;
     QLineEdit* edtCommand;
     QPushButton* btnOK;
     QPushButton* btnCancel;

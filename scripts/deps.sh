@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins qt6-l10n-tools
+  qt6-base-dev qt6-svg-dev qt6-image-formats-plugins qt6-l10n-tools qt6-tools-dev
   libx11-dev libxcb1-dev libxtst-dev libxkbcommon-dev
   libxcb-ewmh-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-xkb-dev
   libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev

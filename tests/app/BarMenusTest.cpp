@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QTimer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
@@ -98,8 +100,7 @@ TEST_F(BarMenusTest, ExitItemsEndTheProgramAndWindowlessItemsDoNothing)
 {
     TfrmAppBar& bar = BuiltBar();
     QSignalSpy exits(&bar, &TfrmAppBar::exitRequested);
-    for (QAction* item : {bar.Main.mnuTips, bar.Main.mnuManual, bar.Main.mnuAbout,
-                          bar.ShortcutButton.mnuES, bar.ShortcutButton.mnuRS})
+    for (QAction* item : {bar.ShortcutButton.mnuES, bar.ShortcutButton.mnuRS})
         item->trigger();
     EXPECT_EQ(exits.count(), 0);
     bar.Main.mnuExit->trigger();
@@ -280,6 +281,57 @@ TEST_F(BarCommandsTest, RightClicksOpenTheBarMenuOrTheShortcutMenu)
     EXPECT_TRUE(bar.ShortcutButton.pmShortcut->isVisible());
     EXPECT_FALSE(bar.Main.pmMain->isVisible());
     bar.ShortcutButton.pmShortcut->hide();
+}
+
+// The About box, the tips window and the manual open from both menus' Info
+// items and from their commands.
+TEST_F(BarCommandsTest, InfoItemsAndTheirCommandsOpenAboutTipsAndTheManual)
+{
+    // The tips window keeps its box in the user's configuration folder.
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_CONFIG_HOME");
+    QDir().mkpath(dir.filePath("manual/en"));
+    WriteText(dir.filePath("manual/en/index.html"), "<html></html>");
+    WriteBase("[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=3\n[GROUP1]\n"
+              "SHORTCUT1TYPE=COMMAND\nSHORTCUT1COMMAND=ORV_ABOUT\n"
+              "SHORTCUT2TYPE=COMMAND\nSHORTCUT2COMMAND=ORV_TIPS\n"
+              "SHORTCUT3TYPE=COMMAND\nSHORTCUT3COMMAND=ORV_HELP\n");
+    TfrmAppBar& bar = BuiltBar();
+
+    // The class of the modal window a trigger opens (closed at once).
+    const auto opened = [](const std::function<void()>& trigger) {
+        QString name;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                name = QString::fromLatin1(dialog->metaObject()->className());
+                dialog->close();
+            }
+        });
+        trigger();
+        return name;
+    };
+    for (QAction* item : {bar.Main.mnuAbout, bar.ShortcutButton.About1})
+        EXPECT_EQ(opened([&] { item->trigger(); }), "orv::TfrmAbout") << item->objectName().toStdString();
+    for (QAction* item : {bar.Main.mnuTips, bar.ShortcutButton.ips1})
+        EXPECT_EQ(opened([&] { item->trigger(); }), "orv::TfrmTips") << item->objectName().toStdString();
+    EXPECT_EQ(opened([&] { bar.tbShortCuts->Buttons().at(0)->click(); }), "orv::TfrmAbout");
+    EXPECT_EQ(opened([&] { bar.tbShortCuts->Buttons().at(1)->click(); }), "orv::TfrmTips");
+
+    launch.clearCalls();
+    bar.Main.mnuManual->trigger();
+    bar.ShortcutButton.Help1->trigger();
+    bar.tbShortCuts->Buttons().at(2)->click();
+    const QString opening = QStringLiteral("ShellExecute(Application, open, %1, , , 1)")
+                                .arg(dir.filePath("manual/en/index.html"));
+    EXPECT_EQ(launch.calls(), QStringList({opening, opening, opening}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+
+    qputenv("HOME", oldHome);
+    if (!oldConfig.isEmpty())
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 }  // namespace
