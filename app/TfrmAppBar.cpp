@@ -1,6 +1,8 @@
 #include "app/TfrmAppBar.h"
 
 #include "app/BarBuilder.h"
+#include "app/BarDrop.h"
+#include "app/BarDropTarget.h"
 #include "app/BarToolBar.h"
 #include "app/ItemImageSource.h"
 #include "app/ScrollStrip.h"
@@ -10,6 +12,7 @@
 #include "launch/ShortcutHotKeys.h"
 #include "platform/LaunchPlatform.h"
 #include "platform/IconService.h"
+#include "platform/ProductName.h"
 #include "shell/HotKeyHolderItems.h"
 #include "shell/TAHMHotKeyHolder.h"
 #include "shell/TCoolTrayIcon.h"
@@ -136,6 +139,11 @@ void TfrmAppBar::CreateComponents()
     acAppBar->Docking().MaxHeight = 35;
     acAppBar->Docking().MaxWidth = 25;
     connect(acAppBar, &TacAppBar::Docked, this, &TfrmAppBar::acAppBarDocked);
+    // A drag cannot touch the hidden bar's strip the way the mouse does: it
+    // brings the bar out when it reaches it.
+    jddAppBar = new BarDropTarget(
+        this, [this] { acAppBar->ShowBar(); },
+        [this](const QMimeData& dropped) { jddAppBarDrop(dropped); });
 
     // The tray icon joins once the bar is up: docking an icon in the tray
     // costs round trips the start-up need not wait for.
@@ -354,6 +362,17 @@ void TfrmAppBar::acAppBarDocked(TacAppBarPlacement placement)
         return;
     RunReportingErrors(reportError_, [&] {
         preferences_.WriteInteger(QString::fromLatin1(pref::MP_Align), alignment);
+    });
+}
+
+void TfrmAppBar::jddAppBarDrop(const QMimeData& dropped)
+{
+    RunReportingErrors(reportError_, [&] {
+        const QString leftOut = DropFiles(*base_, CurrentGroup, dropped, platform::ProductName);
+        BuildShortcutBar();
+        BuildShortcutMenu();
+        if (!leftOut.isEmpty())
+            reportError_(leftOut);
     });
 }
 

@@ -18,10 +18,12 @@
 #include <memory>
 
 class QMenu;
+class QMimeData;
 
 namespace orv {
 
 class BarButton;
+class BarDropTarget;
 class BarImageSource;
 class BarToolBar;
 class DelayedLaunch;
@@ -76,6 +78,8 @@ public:
     // ilIcons and the pictures of pmMain and pmShortcut, made once.
     void LoadMenuIcons();
     void acAppBarDocked(TacAppBarPlacement placement);
+    // Files dropped on the bar become shortcuts at the end of the current group.
+    void jddAppBarDrop(const QMimeData& dropped);
 
     // Carries out a shortcut now (nothing when this session cannot launch).
     void LaunchShortcut(OrvNumber group, OrvNumber shortcut);
@@ -100,6 +104,7 @@ public:
     ShortcutButtonMenu ShortcutButton;
     QTimer tmrAutoHide;
     TacAppBar* acAppBar = nullptr;
+    BarDropTarget* jddAppBar = nullptr;
     TCoolTrayIcon* jtiMain = nullptr;  // from the first turn of the event loop on
     TAHMHotKeyHolder* hkhHotKeys = nullptr;
     TAHMHotKeyHolder* hkhMenu = nullptr;
