@@ -14,9 +14,15 @@ namespace orv {
 namespace {
 const QString kUriList = QStringLiteral("text/uri-list");
 
-bool CarriesFiles(const QMimeData* data)
+// The drag's list of files; empty when it names none.
+QByteArray FileList(const QMimeData* data)
 {
-    return data && data->hasFormat(kUriList) && !DroppedLocalPaths(*data).isEmpty();
+    if (!data || !data->hasFormat(kUriList))
+        return {};
+    const QByteArray list = data->data(kUriList);
+    QMimeData probe;
+    probe.setData(kUriList, list);
+    return DroppedLocalPaths(probe).isEmpty() ? QByteArray() : list;
 }
 }  // namespace
 
@@ -52,7 +58,8 @@ bool BarDropTarget::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::DragEnter: {
         auto* drag = static_cast<QDragEnterEvent*>(event);
-        if (!CarriesFiles(drag->mimeData())) {
+        enteredList_ = FileList(drag->mimeData());
+        if (enteredList_.isEmpty()) {
             drag->ignore();
             return true;
         }
@@ -76,7 +83,12 @@ bool BarDropTarget::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         SetHighlight(false);
-        if (!CarriesFiles(drop->mimeData())) {
+        // A source that lets go of its data as soon as it has dropped still
+        // showed it on entering.
+        QByteArray list = FileList(drop->mimeData());
+        if (list.isEmpty())
+            list = enteredList_;
+        if (list.isEmpty()) {
             drop->ignore();
             return true;
         }
@@ -84,7 +96,7 @@ bool BarDropTarget::eventFilter(QObject* watched, QEvent* event)
         drop->accept();
         // The drag's data lives only as long as the drag.
         auto copy = std::make_shared<QMimeData>();
-        copy->setData(kUriList, drop->mimeData()->data(kUriList));
+        copy->setData(kUriList, list);
         QTimer::singleShot(0, this, [this, copy] {
             if (dropped_)
                 dropped_(*copy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 
@@ -34,6 +35,7 @@ private:
     QWidget* highlight_;
     std::function<void()> arrived_;
     std::function<void(const QMimeData&)> dropped_;
+    QByteArray enteredList_;
 };
 
 }  // namespace orv

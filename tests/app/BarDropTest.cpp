@@ -303,7 +303,10 @@ TEST_F(BarDropTest, TheBarTakesFileDragsLightsUpAndComesOutOfHiding)
     EXPECT_TRUE(bar.jddAppBar->Highlighted());
     EXPECT_FALSE(bar.acAppBar->IsHidden());
 
-    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, dragged.get(), Qt::LeftButton, {});
+    // A source that has let go of its data by the time it drops: the files
+    // it showed on entering are taken.
+    QMimeData spent;
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &spent, Qt::LeftButton, {});
     QCoreApplication::sendEvent(&bar, &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_FALSE(bar.jddAppBar->Highlighted());
