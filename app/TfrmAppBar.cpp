@@ -6,6 +6,7 @@
 #include "app/BarToolBar.h"
 #include "app/ItemImageSource.h"
 #include "app/ScrollStrip.h"
+#include "app/TfrmWin.h"
 #include "dialogs/TfrmRunDialog.h"
 #include "launch/DelayedLaunch.h"
 #include "launch/LaunchEngine.h"
@@ -452,7 +453,15 @@ void TfrmAppBar::SetSlideTime(int milliseconds)
     acAppBar->Sliding().SlideTime = static_cast<quint16>(milliseconds);
 }
 
-void TfrmAppBar::SetFloatingWindow(bool) {}
+void TfrmAppBar::SetFloatingWindow(bool on)
+{
+    // Each pass with the preference on makes the window anew.
+    frmWin_.reset();
+    if (!on)
+        return;
+    frmWin_ = std::make_unique<TfrmWin>(preferences_, pmShrts, platform_.floating);
+    frmWin_->ShowFloating();
+}
 
 void TfrmAppBar::ConfigureInfoBlock(InfoBlock, bool, const InfoBlockSettings&) {}
 

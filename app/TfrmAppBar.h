@@ -33,6 +33,7 @@ class ScrollStrip;
 class ShortcutHotKeys;
 class TAHMHotKeyHolder;
 class TCoolTrayIcon;
+class TfrmWin;
 class HotKeyHolderItems;
 
 // The bar: the program's main window, docked at the top or bottom edge, with
@@ -109,6 +110,8 @@ public:
     TAHMHotKeyHolder* hkhHotKeys = nullptr;
     TAHMHotKeyHolder* hkhMenu = nullptr;
     DelayedLaunch& Delayed() const { return *delayed_; }
+    // The floating window while "Floating window" is on, else null.
+    TfrmWin* frmWin() const { return frmWin_.get(); }
     const ShortcutMenu& ShortcutsMenu() const { return shortcutMenu_; }
     bool BottomAligned() const { return bottomAlign_; }
 
@@ -171,6 +174,7 @@ private:
     bool bottomAlign_ = false;
     bool trayIconVisible_ = true;
     bool trayReady_ = false;
+    std::unique_ptr<TfrmWin> frmWin_;
 };
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "store/IniFile.h"
 #include "store/BaseFile.h"
+#include "store/registry/UserRegistry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -211,6 +212,37 @@ TEST_F(BarDropX11Test, AnAutoHiddenBarComesOutForADragAtItsEdge)
     ASSERT_TRUE(source.waitForFinished(5000));
     EXPECT_EQ(Count(), 2);
     EXPECT_EQ(Value(2, "NAME"), "report");
+}
+
+TEST_F(BarDropX11Test, TheFloatingWindowSnapsToAnEdgeAndComesBackThereAfterARestart)
+{
+    Write(prefsPath, "[ORV]\nFloating window=1\n");
+    Start();
+    ASSERT_FALSE(DockWindow().isEmpty());
+    QString floating = WindowOfTheBar("WM_NAME", "\"Orvane\"");
+    ASSERT_FALSE(floating.isEmpty());
+    EXPECT_EQ(Geometry(floating), QRect(611, 486, 40, 40));
+    const QString states = Output("xprop", {"-id", floating, "_NET_WM_STATE"});
+    for (const char* state : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER",
+                              "_NET_WM_STATE_ABOVE"})
+        EXPECT_TRUE(states.contains(state)) << states.toStdString();
+    // On every desktop (openbox says so by the desktop number, not by a state).
+    EXPECT_TRUE(Output("xprop", {"-id", floating, "_NET_WM_DESKTOP"}).endsWith("4294967295"));
+
+    // Let go 8 pixels from the left edge: it ends flush with it.
+    DragWithMouse({631, 506}, {28, 320});
+    ASSERT_TRUE(WaitFor([&] { return Geometry(floating) == QRect(0, 300, 40, 40); }))
+        << Geometry(floating).x() << "," << Geometry(floating).y();
+    const UserRegistry registry(config.filePath("orvane/registry.ini"));
+    const QString key = QStringLiteral("\\Software\\Orvane\\Floating Window");
+    EXPECT_TRUE(WaitFor([&] { return registry.readInteger(key, "Left") == 0; }));
+    EXPECT_EQ(registry.readInteger(key, "Top"), 300);
+
+    Stop();
+    Start();
+    floating = WindowOfTheBar("WM_NAME", "\"Orvane\"");
+    ASSERT_FALSE(floating.isEmpty());
+    EXPECT_EQ(Geometry(floating), QRect(0, 300, 40, 40));
 }
 
 }  // namespace
