@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -16,8 +18,9 @@ namespace {
 const QString kUriList = QStringLiteral("text/uri-list");
 // What the base file reads back of a value.
 constexpr qsizetype kMaxStoredLength = 2047;
-// Paths in a message are cut to this many characters.
+// Paths in a message are cut to this many characters, and so many listed.
 constexpr qsizetype kShownPathLength = 120;
+constexpr qsizetype kListedPaths = 10;
 
 // A file URI names this machine when its host is empty, "localhost" or the
 // machine's own name.
@@ -123,7 +126,11 @@ QString DropFiles(IniFile& base, OrvNumber group, const QMimeData& data,
     AppendFileShortcuts(base, group, plan.shortcuts);
     if (plan.leftOut.isEmpty())
         return {};
-    return QStringLiteral("These files could not be added:\n") + plan.leftOut.join(u'\n');
+    QString message = QStringLiteral("These files could not be added:\n") +
+                      plan.leftOut.first(std::min(plan.leftOut.size(), kListedPaths)).join(u'\n');
+    if (plan.leftOut.size() > kListedPaths)
+        message += QStringLiteral("\nand %1 more.").arg(plan.leftOut.size() - kListedPaths);
+    return message;
 }
 
 }  // namespace orv

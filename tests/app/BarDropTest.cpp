@@ -226,6 +226,17 @@ TEST_F(BarDropTest, NamesTheFileCannotHoldAreLeftOutAndNamedTheRestAdded)
     EXPECT_EQ(Value(1, "FILE"), "/old/1");
     // No line of the file came from a dropped name.
     EXPECT_FALSE(ReadAll(files.base()).contains("evil"));
+
+    // A long list stays readable: ten named, the rest counted.
+    errors.clear();
+    QList<QByteArray> many;
+    for (int i = 0; i < 25; ++i)
+        many << FileUri("/home/u/bad" + QByteArray::number(i) + "\xFF");
+    bar.jddAppBarDrop(*UriList(many));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first().count('\n'), 11);
+    EXPECT_TRUE(errors.first().endsWith("and 15 more.")) << errors.first().toStdString();
+    EXPECT_EQ(Count(), 3);
 }
 
 TEST_F(BarDropTest, RefusedDropsWriteNothing)
