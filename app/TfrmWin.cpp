@@ -28,6 +28,7 @@ constexpr int kShowIntervalMs = 1000;
 // While the window manager moves the window, how often to look whether the
 // mouse button has been let go.
 constexpr int kMoveWatchMs = 50;
+constexpr int kMoveSettleMs = 150;
 constexpr int kMaxOpacity = 255;
 }  // namespace
 
@@ -59,6 +60,9 @@ TfrmWin::TfrmWin(const TAHMControlStore& preferences, QMenu* pmShrts,
     connect(&tmrShow, &QTimer::timeout, this, &TfrmWin::tmrShowTimer);
     systemMoveWatch_.setInterval(kMoveWatchMs);
     connect(&systemMoveWatch_, &QTimer::timeout, this, &TfrmWin::WatchSystemMove);
+    moveSettle_.setSingleShot(true);
+    moveSettle_.setInterval(kMoveSettleMs);
+    connect(&moveSettle_, &QTimer::timeout, this, &TfrmWin::MoveEnded);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { SavePlacement(); });
 }
 
@@ -129,6 +133,7 @@ void TfrmWin::MoveEnded()
     manualMove_ = false;
     pressed_ = false;
     systemMoveWatch_.stop();
+    moveSettle_.stop();
     // A fresh magnet: the move is over, so only the plain rule applies.
     MagnetState fresh;
     const QPoint snapped = MagnetStep(geometry(), WorkArea(), 0, fresh);
@@ -139,6 +144,8 @@ void TfrmWin::MoveEnded()
 
 void TfrmWin::mousePressEvent(QMouseEvent* event)
 {
+    // A new move before the last one settled: its own end snaps and saves.
+    moveSettle_.stop();
     pressed_ = true;
     moving_ = false;
     pressAt_ = event->globalPosition().toPoint();
@@ -146,13 +153,13 @@ void TfrmWin::mousePressEvent(QMouseEvent* event)
     // The right button moves the window too, but only once the mouse
     // travels: a right click that stays put opens the menu.
     if (event->button() != Qt::RightButton)
-        BeginMove();
+        BeginMove(true);
 }
 
-void TfrmWin::BeginMove()
+void TfrmWin::BeginMove(bool bySystem)
 {
     moving_ = true;
-    if (platform_ && windowHandle() && windowHandle()->startSystemMove()) {
+    if (bySystem && platform_ && windowHandle() && windowHandle()->startSystemMove()) {
         // The window manager moves the window and keeps the mouse until the
         // button goes up; the move's end is seen from here.
         systemMoveWatch_.start();
@@ -171,9 +178,9 @@ void TfrmWin::mouseMoveEvent(QMouseEvent* event)
     if (!moving_) {
         if ((at - pressAt_).manhattanLength() < QApplication::startDragDistance())
             return;
-        // The window catches up with the mouse before the move begins.
-        move(at - grabOffset_);
-        BeginMove();
+        // The window manager's move would start from here, leaving the
+        // window behind the mouse: this one the window makes itself.
+        BeginMove(false);
     }
     if (manualMove_)
         move(MagnetStep(QRect(at - grabOffset_, size()), WorkArea(), moveClock_.elapsed(), magnet_));
@@ -183,6 +190,17 @@ void TfrmWin::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = pressed_ && !moving_;
     pressed_ = false;
+    if (systemMoveWatch_.isActive()) {
+        // A click let go before the window manager took the mouse: it would
+        // go on moving the window until the next click, which it would
+        // swallow. (A real move ends by itself, seen by the watch.)
+        if ((event->globalPosition().toPoint() - pressAt_).manhattanLength() <
+            QApplication::startDragDistance()) {
+            platform_->CancelMove(this);
+            MoveEnded();
+        }
+        return;
+    }
     if (manualMove_) {
         manualMove_ = false;
         moving_ = false;
@@ -196,8 +214,12 @@ void TfrmWin::mouseReleaseEvent(QMouseEvent* event)
 
 void TfrmWin::WatchSystemMove()
 {
-    if (platform_ && !platform_->MouseButtonHeld())
-        MoveEnded();
+    if (!platform_ || platform_->MouseButtonHeld())
+        return;
+    systemMoveWatch_.stop();
+    // The window manager places the window once more as the move ends; the
+    // snap comes after that.
+    moveSettle_.start();
 }
 
 void TfrmWin::closeEvent(QCloseEvent* event)

@@ -55,7 +55,8 @@ protected:
 private:
     void tmrShowTimer();
     void SetTopmost(bool topmost);
-    void BeginMove();
+    // bySystem: through the window manager when there is one.
+    void BeginMove(bool bySystem);
     void WatchSystemMove();
 
     const TAHMControlStore& preferences_;
@@ -72,6 +73,7 @@ private:
     MagnetState magnet_;
     QElapsedTimer moveClock_;
     QTimer systemMoveWatch_;
+    QTimer moveSettle_;
 };
 
 }  // namespace orv

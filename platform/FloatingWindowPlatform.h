@@ -20,6 +20,10 @@ public:
     // Keeps the window above ordinary windows, or lets them cover it; asked
     // again, it raises the window back into the topmost band.
     virtual void SetTopmost(QWidget* window, bool topmost) = 0;
+    // Ends a move the window manager was asked to make (a click let go
+    // before the window manager took the mouse would leave it moving the
+    // window until the next click).
+    virtual void CancelMove(QWidget* window) = 0;
     // Whether any mouse button is down now. A move that the window manager
     // carries out ends when none is.
     virtual bool MouseButtonHeld() const = 0;

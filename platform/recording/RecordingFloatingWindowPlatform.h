@@ -12,11 +12,13 @@ class RecordingFloatingWindowPlatform final : public FloatingWindowPlatform {
 public:
     void MakeDesktopWidget(QWidget* window) override { desktopWidgets << window; }
     void SetTopmost(QWidget*, bool topmost) override { topmostCalls << topmost; }
+    void CancelMove(QWidget*) override { ++cancelledMoves; }
     bool MouseButtonHeld() const override { return buttonHeld; }
 
     QList<QWidget*> desktopWidgets;
     QList<bool> topmostCalls;
     bool buttonHeld = false;
+    int cancelledMoves = 0;
 };
 
 }  // namespace orv::platform

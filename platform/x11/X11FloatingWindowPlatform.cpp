@@ -23,15 +23,16 @@ std::unique_ptr<T, decltype(&std::free)> Own(T* reply)
     return {reply, &std::free};
 }
 
-enum AtomIndex { kWmDesktop, kWmState, kSticky, kSkipTaskbar, kSkipPager, kAbove, kAtomCount };
+enum AtomIndex { kWmDesktop, kWmState, kSticky, kSkipTaskbar, kSkipPager, kAbove, kMoveResize, kAtomCount };
 constexpr const char* kAtomNames[kAtomCount] = {
     "_NET_WM_DESKTOP", "_NET_WM_STATE", "_NET_WM_STATE_STICKY", "_NET_WM_STATE_SKIP_TASKBAR",
-    "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE",
+    "_NET_WM_STATE_SKIP_PAGER", "_NET_WM_STATE_ABOVE", "_NET_WM_MOVERESIZE",
 };
 constexpr std::uint32_t kAllDesktops = 0xFFFFFFFF;
 constexpr std::uint32_t kStateRemove = 0;
 constexpr std::uint32_t kStateAdd = 1;
 constexpr std::uint32_t kSourceApplication = 1;
+constexpr std::uint32_t kMoveResizeCancel = 11;
 constexpr std::uint16_t kAnyButton = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 |
                                      XCB_KEY_BUT_MASK_BUTTON_3 | XCB_KEY_BUT_MASK_BUTTON_4 |
                                      XCB_KEY_BUT_MASK_BUTTON_5;
@@ -96,6 +97,21 @@ public:
                 xcb_configure_window(connection_, id, XCB_CONFIG_WINDOW_STACK_MODE, &above);
             }
         }
+        xcb_flush(connection_);
+    }
+
+    void CancelMove(QWidget* window) override
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = static_cast<xcb_window_t>(window->winId());
+        event.type = atoms_[kMoveResize];
+        event.data.data32[2] = kMoveResizeCancel;
+        event.data.data32[4] = kSourceApplication;
+        xcb_send_event(connection_, 0, root_,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
         xcb_flush(connection_);
     }
 

@@ -62,6 +62,9 @@ void DragWithMouse(QPoint from, QPoint to)
 {
     XDo({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y())});
     XDo({"mousedown", "1"});
+    // A hand rests a moment on pressing; the window manager takes the
+    // mouse in that moment.
+    QThread::msleep(200);
     constexpr int kSteps = 12;
     for (int i = 1; i <= kSteps; ++i) {
         const QPoint at = from + (to - from) * i / kSteps;
@@ -242,6 +245,20 @@ TEST_F(BarDropX11Test, TheFloatingWindowSnapsToAnEdgeAndComesBackThereAfterARest
     Start();
     floating = WindowOfTheBar("WM_NAME", "\"Orvane\"");
     ASSERT_FALSE(floating.isEmpty());
+    EXPECT_EQ(Geometry(floating), QRect(0, 300, 40, 40));
+
+    // A left click starts and ends a move that goes nowhere; the right
+    // click after it opens the menu at the mouse.
+    const auto windows = [&] {
+        return Output("xdotool", {"search", "--onlyvisible", "--pid", QString::number(bar.processId())})
+            .split('\n', Qt::SkipEmptyParts);
+    };
+    const qsizetype before = windows().size();
+    XDo({"mousemove", "--sync", "20", "320", "click", "1"});
+    QThread::msleep(300);
+    XDo({"click", "3"});
+    EXPECT_TRUE(WaitFor([&] { return windows().size() == before + 1; }));
+    XDo({"key", "Escape"});
     EXPECT_EQ(Geometry(floating), QRect(0, 300, 40, 40));
 }
 
