@@ -111,7 +111,12 @@ void TfrmWin::SetTopmost(bool topmost)
         platform_->SetTopmost(this, topmost);
 }
 
-void TfrmWin::tmrShowTimer() { SetTopmost(true); }
+void TfrmWin::tmrShowTimer()
+{
+    // Raising the window would cover a menu that is open over it.
+    if (!QApplication::activePopupWidget())
+        SetTopmost(true);
+}
 
 void TfrmWin::SavePlacement()
 {

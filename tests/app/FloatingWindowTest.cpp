@@ -180,6 +180,25 @@ TEST_F(FloatingWindowTest, OpacityOutOfRangeStopsTheLaterSteps)
     }
 }
 
+TEST_F(FloatingWindowTest, TmrShowRenewsTopmostButNotOverAnOpenMenu)
+{
+    menu.addAction("Editor");
+    TfrmWin& w = Shown();
+    w.tmrShow.setInterval(10);
+    const qsizetype before = floating.topmostCalls.size();
+    QTRY_VERIFY(floating.topmostCalls.size() > before);
+    EXPECT_EQ(floating.topmostCalls.last(), true);
+
+    menu.popup(w.geometry().center());
+    QTRY_VERIFY(menu.isVisible());
+    QTest::qWait(20);
+    const qsizetype whileOpen = floating.topmostCalls.size();
+    QTest::qWait(60);
+    EXPECT_EQ(floating.topmostCalls.size(), whileOpen);
+    menu.hide();
+    QTRY_VERIFY(floating.topmostCalls.size() > whileOpen);
+}
+
 TEST_F(FloatingWindowTest, FwaotOffNeitherTimerNorTopmost)
 {
     WritePreferences("FWAOT=0\n");
