@@ -33,6 +33,7 @@ BarDropTarget::BarDropTarget(QWidget* window, std::function<void()> arrived,
 {
     highlight_->setObjectName(QStringLiteral("dropHighlight"));
     highlight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    highlight_->setAccessibleName(QStringLiteral("Drop files here to add them to the group"));
     highlight_->setStyleSheet(QStringLiteral(
         "#dropHighlight { background: rgba(48, 140, 255, 70); border: 2px solid rgb(48, 140, 255); }"));
     highlight_->hide();

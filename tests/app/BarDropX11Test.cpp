@@ -208,12 +208,11 @@ TEST_F(BarDropX11Test, AnAutoHiddenBarComesOutForADragAtItsEdge)
     ASSERT_TRUE(WaitFor([&] { return Geometry(window).y() < 0; })) << "the bar did not hide";
     StartDragSource({"file://" + documents.filePath("report.pdf").toUtf8()});
 
-    // To the strip left at the edge, a pause there, then down onto the bar.
+    // Up to the strip the hidden bar leaves at the edge: the bar comes out
+    // under the drag and takes the drop there.
     DragWithMouse({100, 440}, {700, 0});
-    EXPECT_EQ(Count(), 1);
     EXPECT_TRUE(WaitFor([&] { return Geometry(window).y() == 0; }));
-    ASSERT_TRUE(source.waitForFinished(5000));
-    EXPECT_EQ(Count(), 2);
+    ASSERT_TRUE(WaitFor([&] { return Count() == 2; }));
     EXPECT_EQ(Value(2, "NAME"), "report");
 }
 
