@@ -1,9 +1,12 @@
 #include "app/TfrmAppBar.h"
 
 #include "app/BarBuilder.h"
+#include "app/BarDrop.h"
+#include "app/BarDropTarget.h"
 #include "app/BarToolBar.h"
 #include "app/ItemImageSource.h"
 #include "app/ScrollStrip.h"
+#include "app/TfrmWin.h"
 #include "dialogs/Manual.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmRunDialog.h"
@@ -14,6 +17,7 @@
 #include "launch/ShortcutHotKeys.h"
 #include "platform/LaunchPlatform.h"
 #include "platform/IconService.h"
+#include "platform/ProductName.h"
 #include "shell/HotKeyHolderItems.h"
 #include "shell/InterfaceLanguage.h"
 #include "shell/TAHMHotKeyHolder.h"
@@ -151,6 +155,11 @@ void TfrmAppBar::CreateComponents()
     acAppBar->Docking().MaxHeight = 35;
     acAppBar->Docking().MaxWidth = 25;
     connect(acAppBar, &TacAppBar::Docked, this, &TfrmAppBar::acAppBarDocked);
+    // A drag cannot touch the hidden bar's strip the way the mouse does: it
+    // brings the bar out when it reaches it.
+    jddAppBar = new BarDropTarget(
+        this, [this] { acAppBar->ShowBar(); },
+        [this](const QMimeData& dropped) { jddAppBarDrop(dropped); });
 
     // The tray icon joins once the bar is up: docking an icon in the tray
     // costs round trips the start-up need not wait for.
@@ -416,6 +425,17 @@ void TfrmAppBar::changeEvent(QEvent* event)
     RetranslateMenu(ShortcutButton);
 }
 
+void TfrmAppBar::jddAppBarDrop(const QMimeData& dropped)
+{
+    RunReportingErrors(reportError_, [&] {
+        const QString leftOut = DropFiles(*base_, CurrentGroup, dropped, platform::ProductName);
+        BuildShortcutBar();
+        BuildShortcutMenu();
+        if (!leftOut.isEmpty())
+            reportError_(leftOut);
+    });
+}
+
 void TfrmAppBar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -495,7 +515,15 @@ void TfrmAppBar::SetSlideTime(int milliseconds)
     acAppBar->Sliding().SlideTime = static_cast<quint16>(milliseconds);
 }
 
-void TfrmAppBar::SetFloatingWindow(bool) {}
+void TfrmAppBar::SetFloatingWindow(bool on)
+{
+    // Each pass with the preference on makes the window anew.
+    frmWin_.reset();
+    if (!on)
+        return;
+    frmWin_ = std::make_unique<TfrmWin>(preferences_, pmShrts, platform_.floating);
+    frmWin_->ShowFloating();
+}
 
 void TfrmAppBar::ConfigureInfoBlock(InfoBlock, bool, const InfoBlockSettings&) {}
 

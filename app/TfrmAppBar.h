@@ -18,10 +18,12 @@
 #include <memory>
 
 class QMenu;
+class QMimeData;
 
 namespace orv {
 
 class BarButton;
+class BarDropTarget;
 class BarImageSource;
 class BarToolBar;
 class DelayedLaunch;
@@ -31,6 +33,7 @@ class ScrollStrip;
 class ShortcutHotKeys;
 class TAHMHotKeyHolder;
 class TCoolTrayIcon;
+class TfrmWin;
 class HotKeyHolderItems;
 
 // The bar: the program's main window, docked at the top or bottom edge, with
@@ -79,6 +82,8 @@ public:
     // ilIcons and the pictures of pmMain and pmShortcut, made once.
     void LoadMenuIcons();
     void acAppBarDocked(TacAppBarPlacement placement);
+    // Files dropped on the bar become shortcuts at the end of the current group.
+    void jddAppBarDrop(const QMimeData& dropped);
 
     // Carries out a shortcut now (nothing when this session cannot launch).
     void LaunchShortcut(OrvNumber group, OrvNumber shortcut);
@@ -106,10 +111,13 @@ public:
     ShortcutButtonMenu ShortcutButton;
     QTimer tmrAutoHide;
     TacAppBar* acAppBar = nullptr;
+    BarDropTarget* jddAppBar = nullptr;
     TCoolTrayIcon* jtiMain = nullptr;  // from the first turn of the event loop on
     TAHMHotKeyHolder* hkhHotKeys = nullptr;
     TAHMHotKeyHolder* hkhMenu = nullptr;
     DelayedLaunch& Delayed() const { return *delayed_; }
+    // The floating window while "Floating window" is on, else null.
+    TfrmWin* frmWin() const { return frmWin_.get(); }
     const ShortcutMenu& ShortcutsMenu() const { return shortcutMenu_; }
     bool BottomAligned() const { return bottomAlign_; }
 
@@ -173,6 +181,7 @@ private:
     bool bottomAlign_ = false;
     bool trayIconVisible_ = true;
     bool trayReady_ = false;
+    std::unique_ptr<TfrmWin> frmWin_;
 };
 
 }  // namespace orv

@@ -118,3 +118,77 @@ QString ExecProgram(const QString& exec)
 }
 
 }  // namespace orv::platform
+
+namespace orv::platform {
+
+namespace {
+
+// The localized key names for locale, best match first, the plain key last.
+QStringList LocalizedKeys(QStringView key, QStringView locale)
+{
+    QStringView rest = locale;
+    QStringView modifier;
+    if (const qsizetype at = rest.indexOf(u'@'); at >= 0) {
+        modifier = rest.sliced(at + 1);
+        rest = rest.first(at);
+    }
+    if (const qsizetype dot = rest.indexOf(u'.'); dot >= 0)
+        rest = rest.first(dot);
+    QStringView lang = rest;
+    QStringView country;
+    if (const qsizetype underscore = rest.indexOf(u'_'); underscore >= 0) {
+        lang = rest.first(underscore);
+        country = rest.sliced(underscore + 1);
+    }
+    QStringList keys;
+    const auto localized = [&](const QString& suffix) { keys << key.toString() + u'[' + suffix + u']'; };
+    if (!lang.isEmpty() && lang != u"C" && lang != u"POSIX") {
+        const QString withCountry = lang.toString() + u'_' + country.toString();
+        if (!country.isEmpty() && !modifier.isEmpty())
+            localized(withCountry + u'@' + modifier.toString());
+        if (!country.isEmpty())
+            localized(withCountry);
+        if (!modifier.isEmpty())
+            localized(lang.toString() + u'@' + modifier.toString());
+        localized(lang.toString());
+    }
+    keys << key.toString();
+    return keys;
+}
+
+}  // namespace
+
+QString LocalizedDesktopEntryValue(QByteArrayView text, QStringView key, QStringView locale)
+{
+    const QStringList wanted = LocalizedKeys(key, locale);
+    const QString content = QString::fromUtf8(text);
+    qsizetype best = wanted.size();
+    QString value;
+    bool inMainGroup = false;
+    bool seenMainGroup = false;
+    for (QStringView line : QStringView(content).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            // Only the first [Desktop Entry] group counts.
+            inMainGroup = !seenMainGroup && line == u"[Desktop Entry]";
+            seenMainGroup = seenMainGroup || inMainGroup;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!inMainGroup || equals < 0)
+            continue;
+        const QStringView name = line.first(equals).trimmed();
+        for (qsizetype rank = 0; rank < best; ++rank) {
+            if (name == wanted.at(rank)) {
+                best = rank;
+                value = Unescape(line.sliced(equals + 1).trimmed());
+                break;
+            }
+        }
+    }
+    return value;
+}
+
+}  // namespace orv::platform

@@ -30,3 +30,13 @@ QStringList SplitExec(const QString& exec);
 QString ExecProgram(const QString& exec);
 
 }  // namespace orv::platform
+
+namespace orv::platform {
+
+// The value of key in the [Desktop Entry] group as a user of locale (a
+// POSIX name such as "ru_RU.UTF-8@euro") sees it: the first present of
+// key[lang_COUNTRY@MODIFIER], key[lang_COUNTRY], key[lang@MODIFIER],
+// key[lang], then key itself; unescaped. Empty when none is present.
+QString LocalizedDesktopEntryValue(QByteArrayView text, QStringView key, QStringView locale);
+
+}  // namespace orv::platform

@@ -77,6 +77,18 @@ void DeleteGroup(IniFile& base, OrvNumber group);
 void ClearGroup(IniFile& base, OrvNumber group);
 void MoveShortcutToGroup(IniFile& base, OrvNumber group, OrvNumber shortcut, OrvNumber target);
 
+// A file or folder to add as a shortcut: its path ("FILE" and "ICON") and
+// its "NAME"; "TYPE" is "FILE".
+struct NewFileShortcut {
+    QString file;
+    QString name;
+    bool operator==(const NewFileShortcut&) const = default;
+};
+// Appends the files as the next shortcuts of group, in order, as one atomic
+// update. A group that is not there, or that has no room for all of them,
+// throws OrvError and nothing is written.
+void AppendFileShortcuts(IniFile& base, OrvNumber group, const QList<NewFileShortcut>& files);
+
 // Raises the shortcut's "LAUNCHED" by one as one locked update, so a second
 // process raising it at the same moment loses no count. Returns the new count.
 int RaiseLaunched(IniFile& base, OrvNumber group, OrvNumber shortcut);

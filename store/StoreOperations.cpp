@@ -155,6 +155,35 @@ void MoveShortcutToGroup(IniFile& file, OrvNumber group, OrvNumber shortcut, Orv
     });
 }
 
+void AppendFileShortcuts(IniFile& file, OrvNumber group, const QList<NewFileShortcut>& files)
+{
+    if (files.isEmpty())
+        return;
+    file.transact([&](IniAccess& ini) {
+        if (!isGroup(ini, group))
+            throw OrvError(QStringLiteral("There is no group %1 to add the files to; nothing was added.")
+                               .arg(group));
+        const int count = std::max(readCount(ini, base::groupCountKey(group), 0), 0);
+        const int room = kMaxShortcuts - count;
+        // Refused whole: a drop cut short would leave the user to find out
+        // which of the files made it.
+        if (files.size() > room)
+            throw OrvError(QStringLiteral("A group holds at most %1 shortcuts: this one has room for "
+                                          "%2 more, the drop holds %3. Nothing was added.")
+                               .arg(kMaxShortcuts)
+                               .arg(room)
+                               .arg(files.size()));
+        for (const NewFileShortcut& added : files) {
+            const int shortcut = appendShortcut(ini, group);
+            const QString section = base::groupSection(group);
+            ini.writeString(section, base::shortcutKey(shortcut, QStringLiteral("FILE")), added.file);
+            ini.writeString(section, base::shortcutKey(shortcut, QStringLiteral("ICON")), added.file);
+            ini.writeString(section, base::shortcutKey(shortcut, QStringLiteral("TYPE")), QStringLiteral("FILE"));
+            ini.writeString(section, base::shortcutKey(shortcut, QStringLiteral("NAME")), added.name);
+        }
+    });
+}
+
 int RaiseLaunched(IniFile& file, OrvNumber group, OrvNumber shortcut)
 {
     int launched = 0;
