@@ -254,17 +254,18 @@ QString ProductNameOf(const ByteReader& resource)
     if (!ParseBlock(resource, root) || root.key != QLatin1String("VS_VERSION_INFO"))
         return {};
     const QList<Block> top = Children(root);
-    const Block* strings = Find(top, QStringLiteral("StringFileInfo"));
-    if (!strings)
+    const Block* stringInfo = Find(top, QStringLiteral("StringFileInfo"));
+    if (!stringInfo)
         return {};
-    const QList<Block> tables = Children(*strings);
+    const QList<Block> tables = Children(*stringInfo);
     if (tables.isEmpty())
         return {};
     const QString wanted = ChosenTranslation(top);
     const Block* table = wanted.isEmpty() ? &tables.first() : Find(tables, wanted);
     if (!table)
         return {};
-    const Block* product = Find(Children(*table), QStringLiteral("ProductName"));
+    const QList<Block> strings = Children(*table);
+    const Block* product = Find(strings, QStringLiteral("ProductName"));
     if (!product)
         return {};
     QString text;
