@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogContext.h"
 #include "platform/IconService.h"
+#include "platform/ThemeIconName.h"
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -25,7 +26,7 @@ bool IconSourceExists(const QString& file)
 {
     if (file.isEmpty())
         return false;
-    return !file.contains(QLatin1Char('/')) || QFileInfo::exists(file);
+    return platform::IsThemeIconName(file) || QFileInfo::exists(file);
 }
 
 QIcon DrawnIcon(const DialogContext& context, const QString& file, int index, int edge,
@@ -34,7 +35,7 @@ QIcon DrawnIcon(const DialogContext& context, const QString& file, int index, in
     platform::IconService* icons = context.platform.icons;
     const int pixels = int(std::ceil(edge * std::max<qreal>(devicePixelRatio, 1.0)));
     QImage image;
-    if (!file.contains(QLatin1Char('/'))) {
+    if (platform::IsThemeIconName(file)) {
         image = QIcon::fromTheme(file).pixmap(edge, edge).toImage();
     } else if (icons) {
         image = icons->ExtractIcon(file, index, pixels);

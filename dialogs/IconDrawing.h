@@ -14,8 +14,7 @@ QString ShippedIconFile(const DialogContext& context);
 // The picture an icon box shows until an icon is drawn.
 QIcon DefaultDialogIcon(const DialogContext& context);
 
-// Whether file can be drawn from: an existing file, or a bare icon-theme
-// name (no "/").
+// Whether file can be drawn from: an existing file, or an icon-theme name.
 bool IconSourceExists(const QString& file);
 
 // The icon of (file, index) at edge × edge: the icon at index in the file,

@@ -2,6 +2,7 @@
 
 #include "dialogs/ElidedLineEdit.h"
 #include "platform/IconService.h"
+#include "platform/ThemeIconName.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -152,8 +153,7 @@ TfrmIconPicker::TfrmIconPicker(platform::IconService* icons, const IconChoice& s
         UpdateOk();
     });
 
-    // A bare name is a theme icon; anything else a file.
-    if (!start.file.isEmpty() && !start.file.contains(QLatin1Char('/'))) {
+    if (platform::IsThemeIconName(start.file)) {
         edtThemeName->setText(start.file);
         pcSource->setCurrentIndex(1);
     } else {
@@ -233,7 +233,7 @@ std::optional<IconChoice> TfrmIconPicker::Choice() const
     if (pcSource->currentIndex() == 1) {
         const QString name = edtThemeName->text().trimmed();
         // A name the theme does not have would draw nothing.
-        if (name.isEmpty() || name.contains(QLatin1Char('/')) || !QIcon::hasThemeIcon(name))
+        if (!platform::IsThemeIconName(name) || !QIcon::hasThemeIcon(name))
             return std::nullopt;
         return IconChoice{name, 0};
     }
