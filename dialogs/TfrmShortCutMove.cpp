@@ -17,6 +17,7 @@ TfrmShortCutMove::TfrmShortCutMove(const DialogContext& context, QWidget* parent
 {
     setObjectName(QStringLiteral("frmShortCutMove"));
     setWindowTitle(QStringLiteral("Select Destination Group"));
+    UseFixedDialogFrame(this);
     gbGroups = new QGroupBox(this);
     gbGroups->setObjectName(QStringLiteral("gbGroups"));
     lbGroups = new QListWidget(gbGroups);

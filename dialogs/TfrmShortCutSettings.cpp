@@ -122,8 +122,10 @@ TfrmShortCutSettings::TfrmShortCutSettings(const DialogContext& context, OrvNumb
 {
     setObjectName(QStringLiteral("frmShortCutSettings"));
     setWindowTitle(QStringLiteral("Shortcut settings"));
+    UseFixedDialogFrame(this);
     if (!context_.choosers) {
-        ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons);
+        ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons,
+                                                          ShippedIconFile(context_));
         context_.choosers = ownChoosers_.get();
     }
     if (context_.base)

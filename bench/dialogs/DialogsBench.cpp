@@ -198,7 +198,7 @@ void BM_IconPickerGrid(benchmark::State& state)
     }
     qsizetype shown = 0;
     for (auto _ : state) {
-        TfrmIconPicker picker(fixture.Icons(), IconChoice{program, 0});
+        TfrmIconPicker picker(fixture.Icons(), IconChoice{program, 0}, QString());
         picker.show();
         QCoreApplication::processEvents();
         shown = picker.lvIcons->count();
