@@ -152,6 +152,8 @@ TfrmIconPicker::TfrmIconPicker(platform::IconService* icons, const IconChoice& s
     connect(pcSource, &QTabWidget::currentChanged, this, [this] {
         if (pcSource->currentIndex() == 1)
             FillTheme();
+        else if (!lvIcons->currentItem() && lvIcons->count() > 0)
+            lvIcons->setCurrentRow(0);
         UpdateOk();
     });
 
