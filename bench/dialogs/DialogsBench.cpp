@@ -80,9 +80,12 @@ public:
 
     static Fixture& Get()
     {
-        static Fixture fixture;
-        return fixture;
+        if (!instance)
+            instance = std::make_unique<Fixture>();
+        return *instance;
     }
+    // Qt's objects end while main runs, before the program's own statics go.
+    static std::unique_ptr<Fixture> instance;
 
     DialogContext Context()
     {
@@ -108,6 +111,8 @@ private:
     std::unique_ptr<IniFile> commands_;
     TAHMControlStore preferences_;
 };
+
+std::unique_ptr<Fixture> Fixture::instance;
 
 void BM_OpenShortcutDialog(benchmark::State& state)
 {
@@ -210,3 +215,12 @@ BENCHMARK(BM_IconPickerGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace orv
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    orv::Fixture::instance.reset();
+    benchmark::Shutdown();
+    return 0;
+}
