@@ -402,7 +402,11 @@ void TfrmAppBar::SetBottomAlign(bool bottom)
 
 void TfrmAppBar::RegisterShortcutHotKeys() { shortcutHotKeys_->AddShortcutHotKeys(); }
 
-void TfrmAppBar::SwitchLanguage(int) {}
+// The windows the bar opens take this language when they show.
+void TfrmAppBar::SwitchLanguage(int language)
+{
+    language_ = language == 2 ? UiLanguage::Russian : UiLanguage::English;
+}
 
 void TfrmAppBar::SetAlwaysOnTop(bool onTop) { acAppBar->SetAlwaysOnTop(onTop); }
 

@@ -172,6 +172,7 @@ private:
     bool bottomAlign_ = false;
     bool trayIconVisible_ = true;
     bool trayReady_ = false;
+    UiLanguage language_ = UiLanguage::English;
 };
 
 }  // namespace orv
