@@ -103,7 +103,9 @@ QString TitleFromPath(const QString& path)
         name.chop(1);
     name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name;
+    if (dot > 0)
+        return name.left(dot);
+    return name.isEmpty() ? path : name;  // the root folder is called "/"
 }
 
 }  // namespace
