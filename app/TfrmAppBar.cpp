@@ -129,6 +129,8 @@ void TfrmAppBar::CreateControls()
         connect(item, &QAction::triggered, this, &TfrmAppBar::mnuPrefsClick);
     for (QAction* item : {Main.mnuReInit, ShortcutButton.mnuRe2})
         connect(item, &QAction::triggered, this, &TfrmAppBar::mnuReInitClick);
+    connect(ShortcutButton.mnuES, &QAction::triggered, this, &TfrmAppBar::mnuESClick);
+    connect(ShortcutButton.mnuRS, &QAction::triggered, this, &TfrmAppBar::mnuRSClick);
     for (QAction* item : {Main.mnuExit, ShortcutButton.mnuExit2})
         connect(item, &QAction::triggered, this, &TfrmAppBar::mnuExitClick);
     for (QAction* item : {Main.mnuAbout, ShortcutButton.About1})
@@ -479,9 +481,11 @@ void TfrmAppBar::SetBottomAlign(bool bottom)
 
 void TfrmAppBar::RegisterShortcutHotKeys() { shortcutHotKeys_->AddShortcutHotKeys(); }
 
+// The windows the bar opens take this language when they show.
 void TfrmAppBar::SwitchLanguage(int language)
 {
     SetActiveLanguage(static_cast<Language>(language));
+    language_ = language == 2 ? UiLanguage::Russian : UiLanguage::English;
 }
 
 void TfrmAppBar::SetAlwaysOnTop(bool onTop) { acAppBar->SetAlwaysOnTop(onTop); }

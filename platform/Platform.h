@@ -8,6 +8,7 @@ class LaunchPlatform;
 class HotKeyPlatform;
 class DockPlatform;
 class FloatingWindowPlatform;
+class FileInfoPlatform;
 
 // The operating-system services the program uses, handed to the parts that
 // need them (never reached through a global). Not owning: the program entry
@@ -20,6 +21,7 @@ struct PlatformServices {
     HotKeyPlatform* hotKeys = nullptr;
     DockPlatform* dock = nullptr;
     FloatingWindowPlatform* floating = nullptr;
+    FileInfoPlatform* files = nullptr;
 };
 
 }  // namespace orv::platform

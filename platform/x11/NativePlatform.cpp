@@ -3,6 +3,7 @@
 #include "platform/IconService.h"
 #include "platform/SystemInfo.h"
 #include "platform/x11/NativeDockPlatform.h"
+#include "platform/x11/NativeFileInfo.h"
 #include "platform/x11/NativeHotKeyPlatform.h"
 #include "platform/x11/NativeIconService.h"
 #include "platform/x11/NativeLaunchPlatform.h"
@@ -17,7 +18,8 @@ NativePlatform::NativePlatform()
       launch_(CreateNativeLaunchPlatform()),
       hotKeys_(CreateNativeHotKeyPlatform()),
       dock_(CreateNativeDockPlatform()),
-      floating_(CreateNativeFloatingWindowPlatform())
+      floating_(CreateNativeFloatingWindowPlatform()),
+      files_(std::make_unique<NativeFileInfo>())
 {
     services_.system = system_.get();
     services_.icons = icons_.get();
@@ -25,6 +27,7 @@ NativePlatform::NativePlatform()
     services_.hotKeys = hotKeys_.get();
     services_.dock = dock_.get();
     services_.floating = floating_.get();
+    services_.files = files_.get();
 }
 
 // The services are destroyed in the reverse order of their making.

@@ -26,6 +26,7 @@ private:
     std::unique_ptr<HotKeyPlatform> hotKeys_;
     std::unique_ptr<DockPlatform> dock_;
     std::unique_ptr<FloatingWindowPlatform> floating_;
+    std::unique_ptr<FileInfoPlatform> files_;
     PlatformServices services_;
 };
 

@@ -96,13 +96,10 @@ TEST_F(BarMenusTest, ShortcutMenuHasItsItemsCaptionsAndKeys)
     EXPECT_EQ(bar.ShortcutButton.Help1->shortcut(), QKeySequence("F1"));
 }
 
-TEST_F(BarMenusTest, ExitItemsEndTheProgramAndWindowlessItemsDoNothing)
+TEST_F(BarMenusTest, ExitItemsEndTheProgram)
 {
     TfrmAppBar& bar = BuiltBar();
     QSignalSpy exits(&bar, &TfrmAppBar::exitRequested);
-    for (QAction* item : {bar.ShortcutButton.mnuES, bar.ShortcutButton.mnuRS})
-        item->trigger();
-    EXPECT_EQ(exits.count(), 0);
     bar.Main.mnuExit->trigger();
     bar.ShortcutButton.mnuExit2->trigger();
     EXPECT_EQ(exits.count(), 2);
