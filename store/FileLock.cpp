@@ -1,5 +1,6 @@
 #include "store/FileLock.h"
 
+#include "store/DataFile.h"
 #include "store/StoreError.h"
 
 #include <QFile>
@@ -98,14 +99,16 @@ FileLock::FileLock(const QString& fullPath) : fullPath_(fullPath)
             fd_ = openRetrying(target_.constData(), O_RDONLY | O_CREAT | O_EXCL, 0600);
             if (fd_ >= 0)
                 created_ = true;
-            else if (errno == EEXIST)
-                fd_ = openRetrying(target_.constData(), O_RDONLY);
-            if (fd_ < 0) {
+            else if (errno != EEXIST)
+                throw WriteError(fullPath_);
+            else if (fd_ = openRetrying(target_.constData(), O_RDONLY); fd_ < 0) {
                 // Removed between the two opens by a writer that created it
                 // and then had nothing to write: try again.
                 if (errno == ENOENT && attempt < 100)
                     continue;
-                throw WriteError(fullPath_);
+                // A file that cannot be read is never replaced by one
+                // holding only the new key.
+                throw ReadError(fullPath_, SystemErrorText(errno));
             }
             int locked;
             do {
@@ -120,7 +123,8 @@ FileLock::FileLock(const QString& fullPath) : fullPath_(fullPath)
             ::close(fd_);
             fd_ = -1;
         }
-        if (!created_ && (!S_ISREG(status_.st_mode) || ::access(target_.constData(), W_OK) != 0))
+        CheckDataFile(status_, fullPath_, FileOwnership::User);
+        if (!created_ && ::access(target_.constData(), W_OK) != 0)
             throw WriteError(fullPath_);
     } catch (...) {
         if (fd_ >= 0)

@@ -1,11 +1,13 @@
 #include "store/IniFile.h"
 
+#include "store/DataFile.h"
 #include "store/FileLock.h"
 #include "store/IniDocument.h"
 #include "store/StoreError.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -67,25 +69,6 @@ FileIdentity identityOfPath(const QByteArray& path)
     return identityOf(st);
 }
 
-QByteArray readAll(int fd, off_t sizeHint)
-{
-    QByteArray bytes;
-    bytes.resize(qsizetype(sizeHint) + 1);
-    qsizetype total = 0;
-    for (;;) {
-        if (total == bytes.size())
-            bytes.resize(bytes.size() * 2 + 4096);
-        const ssize_t got = ::pread(fd, bytes.data() + total, std::size_t(bytes.size() - total), total);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        total += got;
-    }
-    bytes.truncate(total);
-    return bytes;
-}
-
 }  // namespace
 
 struct IniFile::Cache {
@@ -114,22 +97,21 @@ const IniDocument& IniFile::current() const
     if (cache_->valid && !cache_->racy && seen == cache_->identity)
         return *cache_->doc;
     const qint64 readStart = nowNs();
+    // A copy is kept only once a whole file has been read.
+    cache_->valid = false;
 
     // Identity from the open file itself, so it always matches what was read.
     FileIdentity identity;
     std::shared_ptr<IniDocument> doc;
-    // Without waiting: a named pipe at the path would block until a writer came.
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st;
-    if (fd >= 0 && ::fstat(fd, &st) == 0) {
+    const int fd = OpenDataFile(path, path_, FileOwnership::User, st);
+    if (fd >= 0) {
+        const auto closeFile = qScopeGuard([fd] { ::close(fd); });
         identity = identityOf(st);
-        doc = S_ISREG(st.st_mode) ? std::shared_ptr<IniDocument>(IniDocument::parse(readAll(fd, st.st_size)))
-                                  : std::make_shared<IniDocument>();
+        doc = IniDocument::parse(ReadWholeFile(fd, st, path_));
     } else {
         doc = std::make_shared<IniDocument>();
     }
-    if (fd >= 0)
-        ::close(fd);
     cache_->doc = std::move(doc);
     cache_->identity = identity;
     cache_->valid = true;
@@ -199,7 +181,8 @@ void IniFile::transact(const std::function<void(IniAccess&)>& edit)
     const FileIdentity locked = identityOf(lock.fileStatus());
     if (!cache_->valid || cache_->racy || cache_->identity != locked) {
         const qint64 readStart = nowNs();
-        cache_->doc = std::shared_ptr<IniDocument>(IniDocument::parse(readAll(lock.fd(), locked.size)));
+        cache_->valid = false;
+        cache_->doc = IniDocument::parse(ReadWholeFile(lock.fd(), lock.fileStatus(), path_));
         cache_->identity = locked;
         cache_->valid = true;
         cache_->racy = isRacy(locked, readStart);

@@ -1,5 +1,7 @@
 #include "TempDir.h"
 
+#include "store/BaseFile.h"
+#include "store/DataFile.h"
 #include "store/IniFile.h"
 #include "store/StoreError.h"
 
@@ -159,9 +161,107 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderRaisesWriteErrorAndStaysUnchanged)
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ro.dat"});
 }
 
+// A disk that fails part way: the first read of a file gives its first
+// bytes, the next one an error, or the end of the file too early.
+ssize_t shortReadThenIoError(int fd, void* buffer, std::size_t count, off_t offset)
+{
+    if (offset == 0)
+        return ::pread(fd, buffer, std::min<std::size_t>(count, 12), 0);
+    errno = EIO;
+    return -1;
+}
+
+ssize_t shortReadThenEnd(int fd, void* buffer, std::size_t count, off_t offset)
+{
+    return offset == 0 ? ::pread(fd, buffer, std::min<std::size_t>(count, 12), 0) : 0;
+}
+
+class FailingDisk {
+public:
+    explicit FailingDisk(testing::PreadFunction read) { testing::SetPreadForTests(read); }
+    ~FailingDisk() { testing::SetPreadForTests(nullptr); }
+};
+
+TEST_F(IniFileTest, AReadThatFailsPartWayFailsTheOperationAndIsNeverCached)
+{
+    const QByteArray old = "[GROUPS]\r\nGROUPSVALUE=2\r\n[GROUP1]\r\nSHORTCUT1LAUNCHED=4\r\n"
+                           "[GROUP2]\r\nGROUPNAME=Tools\r\n";
+    const QString file = path("orv_base_u.dat");
+    const struct {
+        const char* name;
+        testing::PreadFunction read;
+        QString reason;
+    } disks[] = {
+        {"an I/O error", shortReadThenIoError, "Input/output error"},
+        {"an early end", shortReadThenEnd, QStringLiteral("the read ended after 12 of %1 bytes").arg(old.size())},
+    };
+    for (const auto& disk : disks) {
+        SCOPED_TRACE(disk.name);
+        put(file, old);
+        IniFile base(file);
+        // A copy read before the file changed is no answer either.
+        ASSERT_EQ(base.readInteger("GROUPS", "GROUPSVALUE", 0), 2);
+        QThread::msleep(30);
+        put(file, old);
+        {
+            const FailingDisk failing(disk.read);
+            const std::function<void()> operations[] = {
+                [&] { base.readInteger("GROUPS", "GROUPSVALUE", 0); },
+                [&] { RaiseLaunched(base, 1, 1); },
+                [&] { base.writeString("GROUP2", "GROUPNAME", "Games"); },
+            };
+            for (const auto& operation : operations) {
+                try {
+                    operation();
+                    ADD_FAILURE() << "no error";
+                } catch (const ReadError& e) {
+                    EXPECT_EQ(e.text(), "Unable to read " + file + ": " + disk.reason);
+                }
+            }
+        }
+        EXPECT_EQ(contents(file), old);
+        // Once the disk reads again, the whole file is there.
+        EXPECT_EQ(base.readInteger("GROUPS", "GROUPSVALUE", 0), 2);
+        EXPECT_EQ(RaiseLaunched(base, 1, 1), 5);
+        EXPECT_EQ(base.readString("GROUP2", "GROUPNAME", {}), "Tools");
+    }
+}
+
+// The user's own file that the user may not read (mode 0200): reads fail
+// instead of giving defaults, and a write never replaces it with a file
+// holding only the new key.
+TEST_F(IniFileTest, AnUnreadableFileFailsReadsAndIsNeverReplaced)
+{
+    const QByteArray old = "[A]\r\nk=1\r\nother=2\r\n";
+    const QByteArray file = QFile::encodeName(path("u.dat"));
+    put(path("u.dat"), old);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(dir_.path()).constData(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(file.constData(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(file.constData(), 0200), 0);
+    const int result = runUnprivileged([&] {
+        IniFile ini(path("u.dat"));
+        const QString expected = "Unable to read " + path("u.dat") + ": Permission denied";
+        int refused = 0;
+        for (const std::function<void()>& operation :
+             {std::function<void()>([&] { ini.readString("A", "k", "d"); }),
+              std::function<void()>([&] { ini.writeString("A", "k", "3"); })}) {
+            try {
+                operation();
+            } catch (const OrvError& e) {
+                refused += e.text() == expected;
+            }
+        }
+        return refused == 2;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(contents(path("u.dat")), old);
+}
+
 // A named pipe where the file should be would block every open for reading
-// until some writer came; it is no data file: reads give defaults, writes
-// are refused, and neither waits.
+// until some writer came; it is no data file: reads and writes are refused,
+// and neither waits.
 TEST_F(IniFileTest, APipeInPlaceOfTheFileIsRefusedWithoutWaiting)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.dat")).constData(), 0600), 0);
@@ -169,14 +269,19 @@ TEST_F(IniFileTest, APipeInPlaceOfTheFileIsRefusedWithoutWaiting)
     if (child == 0) {
         ::alarm(10);  // a hang ends the child by the alarm signal
         IniFile ini(path("pipe.dat"));
-        if (ini.readString("A", "k", "d") != "d")
-            ::_exit(1);
+        const QString refusal = path("pipe.dat") + " is not a regular file: Orvane does not use it";
+        int refused = 0;
+        try {
+            ini.readString("A", "k", "d");
+        } catch (const OrvError& e) {
+            refused += e.text() == refusal;
+        }
         try {
             ini.writeString("A", "k", "v");
-        } catch (const WriteError&) {
-            ::_exit(0);
+        } catch (const OrvError& e) {
+            refused += e.text() == refusal;
         }
-        ::_exit(1);
+        ::_exit(refused == 2 ? 0 : 1);
     }
     int status = 0;
     ::waitpid(child, &status, 0);
