@@ -12,8 +12,6 @@
 
 #include <QFile>
 
-#include <limits>
-
 namespace orv {
 
 using namespace platform;
@@ -39,7 +37,7 @@ void LaunchEngine::LaunchShortcut(OrvNumber group, OrvNumber shortcut)
 {
     if (preferences_.ReadBool(QString::fromLatin1(pref::Logs), false))
         WriteLaunchLog(group, shortcut);
-    RaiseLaunchCount(group, shortcut);
+    RaiseLaunched(base_, group, shortcut);
 
     // Each test reads TYPE again: a command may change this very shortcut
     // while it runs (the preferences dialog), and a later test sees that.
@@ -61,17 +59,6 @@ void LaunchEngine::LaunchShortcut(OrvNumber group, OrvNumber shortcut)
 QString LaunchEngine::ReadType(OrvNumber group, OrvNumber shortcut) const
 {
     return ReadShortcutString(base_, group, shortcut, Key("TYPE"), QStringLiteral("FILE"));
-}
-
-void LaunchEngine::RaiseLaunchCount(OrvNumber group, OrvNumber shortcut)
-{
-    // One locked read-modify-write, so a batch launch beside the bar loses
-    // no count.
-    base_.transact([&](IniAccess& file) {
-        const int launched = ReadShortcutInteger(file, group, shortcut, Key("LAUNCHED"), 0);
-        const int raised = launched == std::numeric_limits<int>::max() ? launched : launched + 1;
-        WriteShortcutInteger(file, group, shortcut, Key("LAUNCHED"), raised);
-    });
 }
 
 void LaunchEngine::LaunchFile(OrvNumber group, OrvNumber shortcut)

@@ -35,7 +35,6 @@ public:
     CommandRunner& Commands() { return commands_; }
 
 private:
-    void RaiseLaunchCount(OrvNumber group, OrvNumber shortcut);
     QString ReadType(OrvNumber group, OrvNumber shortcut) const;
     void LaunchFile(OrvNumber group, OrvNumber shortcut);
     void LaunchDir(OrvNumber group, OrvNumber shortcut);
