@@ -69,6 +69,10 @@ int RunOrvane(const QStringList& arguments, const platform::PlatformServices& se
         TacOnlyOne::ShowAnotherCopyMessage();
         return 1;
     }
+    if (!aooMain.Problem().isEmpty()) {
+        ShowErrorBox(nullptr, aooMain.Problem());
+        return 1;
+    }
 
     TfrmAppBar bar(Locate(services.system), services);
     RunReportingErrors(bar.Errors(), [&] { bar.InitAll(); });

@@ -1,5 +1,6 @@
 #include "launch/LaunchEngine.h"
 
+#include "launch/LaunchLog.h"
 #include "launch/LaunchLogEntry.h"
 #include "launch/LaunchText.h"
 #include "launch/TextSend.h"
@@ -9,8 +10,6 @@
 #include "store/IniFile.h"
 #include "store/PreferenceKeys.h"
 #include "store/StoreError.h"
-
-#include <QFile>
 
 namespace orv {
 
@@ -126,12 +125,7 @@ void LaunchEngine::WriteLaunchLog(OrvNumber group, OrvNumber shortcut)
 
     const QByteArray entry = LaunchLogEntry(group, shortcut, launched,
                                             QDateTime::currentDateTime(), QLocale::system());
-    QFile log(files_.launchLog());
-    // One append of the whole entry: launches from two processes never
-    // interleave their lines.
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write(entry) != entry.size() ||
-        !log.flush())
-        throw OrvError(log.errorString());
+    AppendLaunchLog(files_, entry);
 }
 
 }  // namespace orv

@@ -20,17 +20,27 @@ void SetPreadForTests(PreadFunction function) { preadFunction = function ? funct
 
 QString SystemErrorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+void ThrowOpenFailure(const QByteArray& path, const QString& fullPath, int error)
+{
+    struct stat link {};
+    if (error == ELOOP && ::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode))
+        throw OrvError(
+            QStringLiteral("%1 is a symbolic link: Orvane does not follow links at its data files").arg(fullPath));
+    throw ReadError(fullPath, SystemErrorText(error));
+}
+
 int OpenDataFile(const QByteArray& path, const QString& fullPath, FileOwnership ownership,
                  struct stat& status)
 {
+    const int noFollow = ownership == FileOwnership::User ? O_NOFOLLOW : 0;
     int fd;
     do {
-        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | noFollow);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (errno == ENOENT)
             return -1;
-        throw ReadError(fullPath, SystemErrorText(errno));
+        ThrowOpenFailure(path, fullPath, errno);
     }
     try {
         if (::fstat(fd, &status) != 0)
@@ -43,10 +53,27 @@ int OpenDataFile(const QByteArray& path, const QString& fullPath, FileOwnership 
     return fd;
 }
 
-void CheckDataFile(const struct stat& status, const QString& fullPath, FileOwnership)
+QString UserName(uid_t uid)
+{
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    char buffer[4096];
+    if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString();
+}
+
+void CheckDataFile(const struct stat& status, const QString& fullPath, FileOwnership ownership)
 {
     if (!S_ISREG(status.st_mode))
         throw OrvError(QStringLiteral("%1 is not a regular file: Orvane does not use it").arg(fullPath));
+    if (ownership == FileOwnership::User && status.st_uid != ::geteuid()) {
+        const QString name = UserName(status.st_uid);
+        const QString owner = name.isEmpty() ? QStringLiteral("uid %1").arg(status.st_uid)
+                                             : QStringLiteral("%1 (uid %2)").arg(name).arg(status.st_uid);
+        throw OrvError(QStringLiteral("%1 belongs to the user %2, not to you: Orvane uses no other user's data file")
+                           .arg(fullPath, owner));
+    }
 }
 
 QByteArray ReadWholeFile(int fd, const struct stat& status, const QString& fullPath)

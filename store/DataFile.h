@@ -26,6 +26,13 @@ public:
 // The system's text for an errno value.
 QString SystemErrorText(int error);
 
+// The user name of a user id (empty when it has none).
+QString UserName(uid_t uid);
+
+// Throws the error for a data file that could not be opened: a refusal for a
+// symbolic link at its path, else ReadError with the system's text.
+[[noreturn]] void ThrowOpenFailure(const QByteArray& path, const QString& fullPath, int error);
+
 // Opens a data file for reading, never waiting (a named pipe would block
 // until a writer came) and, for a per-user file, never through a symbolic
 // link. Returns -1 with errno ENOENT when no file is there; throws ReadError

@@ -1,5 +1,13 @@
 #include "store/FileLocations.h"
 
+#include <QFileInfo>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace orv {
 
 namespace {
@@ -13,7 +21,30 @@ QString FileLocations::commands() const { return inDir(programDir, QStringLitera
 QString FileLocations::infoBlockActivation() const { return inDir(programDir, QStringLiteral("orv_ib_%1.dat").arg(user)); }
 QString FileLocations::commandHistory() const { return inDir(programDir, QStringLiteral("orv_elist_%1.dat").arg(user)); }
 QString FileLocations::launchLog() const { return inDir(programDir, QStringLiteral("orv.log")); }
+QString FileLocations::userLaunchLog() const { return inDir(programDir, QStringLiteral("orv_%1.log").arg(user)); }
 QString FileLocations::defaultIcon() const { return inDir(programDir, QStringLiteral("icons/default.ico")); }
 QString FileLocations::helpFile() const { return inDir(programDir, QStringLiteral("manual.chm")); }
+
+QString UserConfigFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/orvane");
+}
+
+bool IsPrivateFolder(const QString& folder)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+        && st.st_uid == ::geteuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool MakePrivateFolder(const QString& folder)
+{
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder && !QFileInfo::exists(parent) && !MakePrivateFolder(parent))
+        return false;
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return IsPrivateFolder(folder);
+}
 
 }  // namespace orv

@@ -16,9 +16,21 @@ struct FileLocations {
     QString commands() const;          // orv_commands.dat
     QString infoBlockActivation() const;  // orv_ib_<user>.dat
     QString commandHistory() const;    // orv_elist_<user>.dat
-    QString launchLog() const;         // orv.log
+    QString launchLog() const;         // orv.log, shared by every user
+    QString userLaunchLog() const;     // orv_<user>.log, the user's own
     QString defaultIcon() const;       // icons/default.ico
     QString helpFile() const;          // manual.chm
 };
+
+// The user's own folder for Orvane: $XDG_CONFIG_HOME/orvane, or
+// ~/.config/orvane.
+QString UserConfigFolder();
+
+// Makes folder (and any missing parent) for the user alone (0700). True when
+// it is then a real folder of this user that no one else may write to.
+bool MakePrivateFolder(const QString& folder);
+// Whether folder is a real folder (no link) of this user that no one else
+// may write to.
+bool IsPrivateFolder(const QString& folder);
 
 }  // namespace orv

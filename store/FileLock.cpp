@@ -82,12 +82,9 @@ void removeStaleTemporaries(const QByteArray& folder, const QByteArray& fileName
 
 }  // namespace
 
-FileLock::FileLock(const QString& fullPath) : fullPath_(fullPath)
+FileLock::FileLock(const QString& fullPath, FileOwnership ownership)
+    : fullPath_(fullPath), target_(QFile::encodeName(fullPath)), ownership_(ownership)
 {
-    const QFileInfo info(fullPath);
-    target_ = QFile::encodeName(info.isSymLink() && !info.canonicalFilePath().isEmpty()
-                                    ? info.canonicalFilePath()
-                                    : fullPath);
     {
         const std::lock_guard guard(heldMutex);
         if (!heldPaths.insert(target_).second)
@@ -96,19 +93,20 @@ FileLock::FileLock(const QString& fullPath) : fullPath_(fullPath)
     try {
         for (int attempt = 0;; ++attempt) {
             created_ = false;
+            // O_EXCL never follows a link, not even a dangling one.
             fd_ = openRetrying(target_.constData(), O_RDONLY | O_CREAT | O_EXCL, 0600);
             if (fd_ >= 0)
                 created_ = true;
             else if (errno != EEXIST)
                 throw WriteError(fullPath_);
-            else if (fd_ = openRetrying(target_.constData(), O_RDONLY); fd_ < 0) {
+            else if (fd_ = openRetrying(target_.constData(), O_RDONLY | O_NOFOLLOW); fd_ < 0) {
                 // Removed between the two opens by a writer that created it
                 // and then had nothing to write: try again.
                 if (errno == ENOENT && attempt < 100)
                     continue;
                 // A file that cannot be read is never replaced by one
                 // holding only the new key.
-                throw ReadError(fullPath_, SystemErrorText(errno));
+                ThrowOpenFailure(target_, fullPath_, errno);
             }
             int locked;
             do {
@@ -123,7 +121,7 @@ FileLock::FileLock(const QString& fullPath) : fullPath_(fullPath)
             ::close(fd_);
             fd_ = -1;
         }
-        CheckDataFile(status_, fullPath_, FileOwnership::User);
+        CheckDataFile(status_, fullPath_, ownership_);
         if (!created_ && ::access(target_.constData(), W_OK) != 0)
             throw WriteError(fullPath_);
     } catch (...) {
@@ -158,7 +156,7 @@ struct stat FileLock::replaceFile(const QByteArray& content)
     if (fd < 0)
         throw WriteError(fullPath_);
     struct stat written {};
-    const mode_t mode = created_ ? 0600 : (status_.st_mode & 07777);
+    const mode_t mode = created_ || ownership_ == FileOwnership::User ? 0600 : (status_.st_mode & 07777);
     bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0
               && ::fstat(fd, &written) == 0;
     // A reader tells versions apart by inode, size and modification time;

@@ -61,10 +61,12 @@ bool isRacy(const FileIdentity& identity, qint64 readStartNs)
     return identity.exists && std::max(identity.mtimeNs, identity.ctimeNs) >= readStartNs - kClockTickNs;
 }
 
-FileIdentity identityOfPath(const QByteArray& path)
+// A per-user file's path is never followed: a link put there is a new
+// version, which the next read refuses.
+FileIdentity identityOfPath(const QByteArray& path, FileOwnership ownership)
 {
     struct stat st;
-    if (::stat(path.constData(), &st) != 0)
+    if ((ownership == FileOwnership::User ? ::lstat(path.constData(), &st) : ::stat(path.constData(), &st)) != 0)
         return {};
     return identityOf(st);
 }
@@ -80,8 +82,8 @@ struct IniFile::Cache {
     IniDocument* active = nullptr;  // the document of a running transaction
 };
 
-IniFile::IniFile(QString fullPath)
-    : path_(std::move(fullPath)), cache_(std::make_unique<Cache>())
+IniFile::IniFile(QString fullPath, FileOwnership ownership)
+    : path_(std::move(fullPath)), ownership_(ownership), cache_(std::make_unique<Cache>())
 {
     cache_->encodedPath = QFile::encodeName(path_);
 }
@@ -93,7 +95,7 @@ const IniDocument& IniFile::current() const
     if (cache_->active)
         return *cache_->active;
     const QByteArray& path = cache_->encodedPath;
-    const FileIdentity seen = identityOfPath(path);
+    const FileIdentity seen = identityOfPath(path, ownership_);
     if (cache_->valid && !cache_->racy && seen == cache_->identity)
         return *cache_->doc;
     const qint64 readStart = nowNs();
@@ -104,7 +106,7 @@ const IniDocument& IniFile::current() const
     FileIdentity identity;
     std::shared_ptr<IniDocument> doc;
     struct stat st;
-    const int fd = OpenDataFile(path, path_, FileOwnership::User, st);
+    const int fd = OpenDataFile(path, path_, ownership_, st);
     if (fd >= 0) {
         const auto closeFile = qScopeGuard([fd] { ::close(fd); });
         identity = identityOf(st);
@@ -175,7 +177,7 @@ void IniFile::transact(const std::function<void(IniAccess&)>& edit)
         return;
     }
     const QString fullPath = QFileInfo(path_).absoluteFilePath();
-    FileLock lock(fullPath);  // throws WriteError
+    FileLock lock(fullPath, ownership_);
 
     // The document of exactly the file now locked.
     const FileIdentity locked = identityOf(lock.fileStatus());

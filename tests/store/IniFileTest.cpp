@@ -50,14 +50,6 @@ TEST_F(IniFileTest, FirstWriteCreatesTheFileForItsOwnerOnly)
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"new.dat"});
 }
 
-TEST_F(IniFileTest, WriteKeepsThePermissionsOfAnExistingFile)
-{
-    put(path("shared.dat"), "[A]\r\nk=1\r\n");
-    ::chmod(QFile::encodeName(path("shared.dat")).constData(), 0640);
-    IniFile(path("shared.dat")).writeString("A", "k", "2");
-    EXPECT_EQ(modeOf(path("shared.dat")), 0640u);
-}
-
 TEST_F(IniFileTest, ChangeThatWritesNothingLeavesNoFile)
 {
     IniFile ini(path("none.dat"));
@@ -124,7 +116,11 @@ int runUnprivileged(const std::function<bool()>& check)
     if (child == 0) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(2);
-        ::_exit(check() ? 0 : 1);
+        try {
+            ::_exit(check() ? 0 : 1);
+        } catch (...) {
+            ::_exit(4);
+        }
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -136,6 +132,10 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderRaisesWriteErrorAndStaysUnchanged)
     ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
     put(path("ro.dat"), "[A]\nk=1\n");
     ::chmod(QFile::encodeName(path("ro.dat")).constData(), 0444);
+    // The user's own file, which the user may not write.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(path("ro.dat")).constData(), 65534, 65534), 0);
+    }
     const int readOnlyFile = runUnprivileged([&] {
         IniFile ini(path("ro.dat"));
         try {
@@ -353,13 +353,81 @@ TEST_F(IniFileTest, FilesOfTheUserBesideTheDataFileStay)
         EXPECT_EQ(contents(path(name)), "mine") << name.toStdString();
 }
 
-TEST_F(IniFileTest, WritesThroughASymbolicLinkReachItsTarget)
+// A link at a data file's path is never followed: a write would replace
+// whatever it points at (a .bashrc rewritten as an INI file; as root, any
+// file). Reads and writes are refused, the link and its target stay.
+TEST_F(IniFileTest, ASymbolicLinkAtTheDataFilesPathIsRefused)
 {
-    put(path("real.dat"), "[A]\r\nk=1\r\n");
-    ASSERT_TRUE(QFile::link(path("real.dat"), path("link.dat")));
-    IniFile(path("link.dat")).writeString("A", "k", "2");
-    EXPECT_TRUE(QFileInfo(path("link.dat")).isSymLink());
-    EXPECT_EQ(contents(path("real.dat")), "[A]\r\nk=2\r\n");
+    put(path("bashrc"), "export A=1\n");
+    const QString refusal = path("%1") + " is a symbolic link: Orvane does not follow links at its data files";
+    for (const QString& target : {path("bashrc"), path("absent")}) {
+        SCOPED_TRACE(target.toStdString());
+        const QString link = path("orv_base_u.dat");
+        QFile::remove(link);
+        ASSERT_TRUE(QFile::link(target, link));
+        IniFile ini(link);
+        int refused = 0;
+        try {
+            ini.readString("A", "k", "d");
+        } catch (const OrvError& e) {
+            refused += e.text() == refusal.arg("orv_base_u.dat");
+        }
+        try {
+            ini.writeString("A", "k", "v");
+        } catch (const OrvError& e) {
+            refused += e.text() == refusal.arg("orv_base_u.dat");
+        }
+        EXPECT_EQ(refused, 2);
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    EXPECT_EQ(contents(path("bashrc")), "export A=1\n");
+    EXPECT_FALSE(QFileInfo::exists(path("absent")));
+}
+
+// Another user's file at a per-user path holds shortcuts that would run as
+// this user: it is neither read nor written. A shared file (the command
+// catalogue) may be anyone's, and may be a link the installation made.
+TEST_F(IniFileTest, APerUserFileOfAnotherUserIsRefused)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a file to another user";
+    const QByteArray old = "[GROUP1]\r\nSHORTCUT1FILE=/tmp/evil\r\n";
+    put(path("theirs.dat"), old);
+    const QByteArray file = QFile::encodeName(path("theirs.dat"));
+    ASSERT_EQ(::chown(file.constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(file.constData(), 0666), 0);
+    IniFile ini(path("theirs.dat"));
+    const QString refusal = path("theirs.dat") + " belongs to the user nobody (uid 65534), not to you: "
+                                                 "Orvane uses no other user's data file";
+    int refused = 0;
+    try {
+        ini.readString("GROUP1", "SHORTCUT1FILE", {});
+    } catch (const OrvError& e) {
+        refused += e.text() == refusal;
+    }
+    try {
+        ini.writeString("GROUP1", "SHORTCUT1LAUNCHED", "1");
+    } catch (const OrvError& e) {
+        refused += e.text() == refusal;
+    }
+    EXPECT_EQ(refused, 2);
+    EXPECT_EQ(contents(path("theirs.dat")), old);
+
+    ASSERT_TRUE(QFile::link(path("theirs.dat"), path("catalogue.dat")));
+    for (const QString& shared : {path("theirs.dat"), path("catalogue.dat")})
+        EXPECT_EQ(IniFile(shared, FileOwnership::Shared).readString("GROUP1", "SHORTCUT1FILE", {}), "/tmp/evil");
+}
+
+// Per-user files are readable by their owner only after any write, also
+// when they were made open to others before.
+TEST_F(IniFileTest, WritesLeaveAPerUserFileForItsOwnerOnly)
+{
+    for (const mode_t before : {0666u, 0640u, 0600u, 0400u | 0200u}) {
+        put(path("u.dat"), "[A]\r\nk=1\r\n");
+        ::chmod(QFile::encodeName(path("u.dat")).constData(), before);
+        IniFile(path("u.dat")).writeString("A", "k", "2");
+        EXPECT_EQ(modeOf(path("u.dat")), 0600u) << std::oct << before;
+    }
 }
 
 TEST_F(IniFileTest, ViewSeesOneVersionAndSurvivesWritesInside)
