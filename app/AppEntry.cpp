@@ -23,7 +23,7 @@ FileLocations Locate(const platform::SystemInfo* system)
 {
     if (!system)
         return {};
-    return FileLocations{system->ProgramDir(), system->GetUserName()};
+    return LocateFiles(system->ProgramDir(), system->GetUserName());
 }
 
 void ToStandardError(const QString& text)

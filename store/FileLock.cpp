@@ -59,6 +59,16 @@ bool earlierOrSame(const timespec& a, const timespec& b)
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
 }
 
+// Each write makes a new file beside the old one: a folder that will not
+// take it is what stops the write, not the file.
+WriteError FolderError(const QString& fullPath, int error)
+{
+    if (error != EACCES && error != EPERM && error != EROFS)
+        return WriteError(fullPath);
+    return WriteError(fullPath, QStringLiteral("the folder %1 does not let you make files in it (%2)")
+                                    .arg(QFileInfo(fullPath).absolutePath(), SystemErrorText(error)));
+}
+
 // What a temporary file's name starts with; six random characters follow.
 // Marked as ours, so no file of the user's (".orv_base_u.dat.backup") is
 // ever taken for one.
@@ -98,7 +108,7 @@ FileLock::FileLock(const QString& fullPath, FileOwnership ownership)
             if (fd_ >= 0)
                 created_ = true;
             else if (errno != EEXIST)
-                throw WriteError(fullPath_);
+                throw FolderError(fullPath_, errno);
             else if (fd_ = openRetrying(target_.constData(), O_RDONLY | O_NOFOLLOW); fd_ < 0) {
                 // Removed between the two opens by a writer that created it
                 // and then had nothing to write: try again.
@@ -154,7 +164,7 @@ struct stat FileLock::replaceFile(const QByteArray& content)
 
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        throw WriteError(fullPath_);
+        throw FolderError(fullPath_, errno);
     struct stat written {};
     const mode_t mode = created_ || ownership_ == FileOwnership::User ? 0600 : (status_.st_mode & 07777);
     bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0

@@ -161,6 +161,38 @@ TEST_F(IniFileTest, ReadOnlyFileOrFolderRaisesWriteErrorAndStaysUnchanged)
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ro.dat"});
 }
 
+// A system-wide install: the user's own file is writable, but the folder
+// cannot take the new file that replaces it. The message names the folder,
+// not the file the user can see is writable.
+TEST_F(IniFileTest, AFolderThatCannotTakeAWriteIsNamed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to hand a file in a closed folder to another user";
+    ::chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+    put(path("orv_base_nobody.dat"), "[A]\r\nk=1\r\n");
+    ASSERT_EQ(::chown(QFile::encodeName(path("orv_base_nobody.dat")).constData(), 65534, 65534), 0);
+    const QString expected = "Unable to write to " + path("orv_base_nobody.dat") + ": the folder " + dir_.path()
+                             + " does not let you make files in it (Permission denied)";
+    const QString newFile = "Unable to write to " + path("orv_cfg_nobody.dat") + ": the folder " + dir_.path()
+                            + " does not let you make files in it (Permission denied)";
+    const int result = runUnprivileged([&] {
+        int named = 0;
+        try {
+            IniFile(path("orv_base_nobody.dat")).writeString("A", "k", "2");
+        } catch (const WriteError& e) {
+            named += e.text() == expected;
+        }
+        try {
+            IniFile(path("orv_cfg_nobody.dat")).writeString("ORV", "Logs", "1");
+        } catch (const WriteError& e) {
+            named += e.text() == newFile;
+        }
+        return named == 2;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(contents(path("orv_base_nobody.dat")), "[A]\r\nk=1\r\n");
+}
+
 // A disk that fails part way: the first read of a file gives its first
 // bytes, the next one an error, or the end of the file too early.
 ssize_t shortReadThenIoError(int fd, void* buffer, std::size_t count, off_t offset)
