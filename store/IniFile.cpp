@@ -198,7 +198,13 @@ void IniFile::transact(const std::function<void(IniAccess&)>& edit)
         edit(doc);
         cache_->active = nullptr;
         if (doc.modified()) {
-            const struct stat written = lock.replaceFile(doc.serialize());
+            QByteArray bytes;
+            try {
+                bytes = doc.serialize();
+            } catch (const UnencodableText& e) {
+                throw WriteError(path_, e.text());
+            }
+            const struct stat written = lock.replaceFile(bytes);
             cache_->identity = identityOf(written);
             // What we wrote is exactly what is there: every later write of
             // ours, from any process, brings a new file and a later time.

@@ -291,6 +291,91 @@ TEST_F(IniFileTest, AnUnreadableFileFailsReadsAndIsNeverReplaced)
     EXPECT_EQ(contents(path("u.dat")), old);
 }
 
+QByteArray utf16(const QString& text, bool little)
+{
+    QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+        bytes += little ? low : high;
+        bytes += little ? high : low;
+    }
+    return bytes;
+}
+
+// Files from the Windows program: in the code page of the user's language
+// or in UTF-16. Names read as the characters they are, and a launch writes
+// the file back in its own encoding, every other byte as it was.
+TEST_F(IniFileTest, FilesKeepTheirEncodingAndTheBytesOfUntouchedLines)
+{
+    const QString programs = QString::fromUtf8("Программы");
+    const QString before = "[GROUP1]\r\nGROUPNAME=" + programs + "\nSHORTCUT1LAUNCHED=4\r\n";
+    const QString after = "[GROUP1]\r\nGROUPNAME=" + programs + "\nSHORTCUT1LAUNCHED=5\r\nSHORTCUT1NAME=" + programs + "\r\n";
+    const QByteArray cp1251Name = "\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xFB";
+    const struct {
+        const char* name;
+        const char* codePage;
+        QByteArray before, after;
+    } cases[] = {
+        {"windows-1251", "1251", "[GROUP1]\r\nGROUPNAME=" + cp1251Name + "\nSHORTCUT1LAUNCHED=4\r\n",
+         "[GROUP1]\r\nGROUPNAME=" + cp1251Name + "\nSHORTCUT1LAUNCHED=5\r\nSHORTCUT1NAME=" + cp1251Name + "\r\n"},
+        {"UTF-16LE", "", utf16(before, true), utf16(after, true)},
+        {"UTF-16BE", "", utf16(before, false), utf16(after, false)},
+        {"UTF-8", "1252", before.toUtf8(), after.toUtf8()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("ORV_CODEPAGE", c.codePage);
+        put(path("orv_base_u.dat"), c.before);
+        IniFile base(path("orv_base_u.dat"));
+        EXPECT_EQ(base.readString("GROUP1", "GROUPNAME", {}), programs);
+        EXPECT_EQ(RaiseLaunched(base, 1, 1), 5);
+        base.writeString("GROUP1", "SHORTCUT1NAME", programs);
+        EXPECT_EQ(contents(path("orv_base_u.dat")), c.after);
+    }
+
+    // Not UTF-8 and no choice made: the code page of the user's language,
+    // windows-1252 for this test's language.
+    qunsetenv("ORV_CODEPAGE");
+    put(path("latin.dat"), "[A]\r\nname=Caf\xE9 \x80\r\n");
+    EXPECT_EQ(IniFile(path("latin.dat")).readString("A", "name", {}), QString::fromUtf8("Café €"));
+}
+
+// A character the file's encoding cannot hold: the write is refused with a
+// message naming the character, and the file keeps every byte; the file
+// never silently changes its encoding under the Windows program.
+TEST_F(IniFileTest, ACharacterTheEncodingCannotHoldIsRefused)
+{
+    qputenv("ORV_CODEPAGE", "1251");
+    const QByteArray old = "[GROUP1]\r\nGROUPNAME=\xCF\xF0\r\n";
+    put(path("orv_base_u.dat"), old);
+    IniFile base(path("orv_base_u.dat"));
+    try {
+        base.writeString("GROUP1", "GROUPNAME", QString::fromUtf8("漢字"));
+        ADD_FAILURE() << "no error";
+    } catch (const WriteError& e) {
+        EXPECT_EQ(e.text(), "Unable to write to " + path("orv_base_u.dat")
+                                + QString::fromUtf8(": \"漢\" cannot be written in this file's encoding, windows-1251"));
+    }
+    EXPECT_EQ(contents(path("orv_base_u.dat")), old);
+    EXPECT_EQ(base.readString("GROUP1", "GROUPNAME", {}), QString::fromUtf8("Пр"));
+    qunsetenv("ORV_CODEPAGE");
+}
+
+// A path in a code-page file names the file Windows meant: on disk its name
+// is the UTF-8 of the same characters.
+TEST_F(IniFileTest, APathFromACodePageFileNamesTheFileOnDisk)
+{
+    qputenv("ORV_CODEPAGE", "1251");
+    const QString program = path(QString::fromUtf8("Программа.sh"));
+    put(program, "#!/bin/sh\n");
+    put(path("orv_base_u.dat"),
+        "[GROUP1]\r\nSHORTCUT1FILE=" + QFile::encodeName(dir_.path()) + "/\xCF\xF0\xEE\xE3\xF0\xE0\xEC\xEC\xE0.sh\r\n");
+    const QString file = ReadShortcutString(IniFile(path("orv_base_u.dat")), 1, 1, "FILE", {});
+    EXPECT_EQ(file, program);
+    EXPECT_TRUE(QFileInfo::exists(file));
+    qunsetenv("ORV_CODEPAGE");
+}
+
 // A named pipe where the file should be would block every open for reading
 // until some writer came; it is no data file: reads and writes are refused,
 // and neither waits.
