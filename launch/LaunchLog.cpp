@@ -18,12 +18,12 @@ namespace {
 
 // Without waiting: a named pipe there would block the launch, and with it
 // the bar, until some reader came.
-int OpenForAppending(const QByteArray& path)
+int OpenForAppending(const QByteArray& path, mode_t mode)
 {
     int fd;
     do {
         fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                    0666);
+                    mode);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -50,12 +50,14 @@ void AppendLaunchLog(const FileLocations& files, const QByteArray& entry)
     QString log = files.launchLog();
     QByteArray path = QFile::encodeName(log);
     FileOwnership ownership = FileOwnership::Shared;
-    int fd = OpenForAppending(path);
+    // The shared log is made as the user's umask says; the user's own is
+    // the user's alone, as every per-user file is.
+    int fd = OpenForAppending(path, 0666);
     if (fd < 0 && NotTheUsersToWrite(errno)) {
         log = files.userLaunchLog();
         path = QFile::encodeName(log);
         ownership = FileOwnership::User;
-        fd = OpenForAppending(path);
+        fd = OpenForAppending(path, 0600);
     }
     if (fd < 0)
         Refuse(path, log, errno);

@@ -155,6 +155,7 @@ TEST(SharedLaunchLog, AnotherUsersLogLeadsToTheUsersOwn)
     EXPECT_EQ(Contents(files.launchLog()), "root's entry\r\n");
     EXPECT_TRUE(Contents(files.userLaunchLog()).contains("Group: 1\r\nShortcut: 1\r\nLaunched: /bin/true\r\n"));
     EXPECT_EQ(files.userLaunchLog(), dir.filePath("orv_nobody.log"));
+    EXPECT_EQ(QFile::permissions(files.userLaunchLog()), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 }  // namespace
