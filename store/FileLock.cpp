@@ -125,7 +125,7 @@ FileLock::FileLock(const QString& fullPath, FileOwnership ownership)
             struct stat atPath;
             if (locked != 0 || ::fstat(fd_, &status_) != 0)
                 throw WriteError(fullPath_);
-            if (::stat(target_.constData(), &atPath) == 0 && sameFile(atPath, status_))
+            if (::lstat(target_.constData(), &atPath) == 0 && sameFile(atPath, status_))
                 break;
             // Replaced (or removed) while we waited: lock the file there now.
             ::close(fd_);
