@@ -23,7 +23,7 @@ FileLocations Locate(const platform::SystemInfo* system)
 {
     if (!system)
         return {};
-    return FileLocations{system->ProgramDir(), system->GetUserName()};
+    return LocateFiles(system->ProgramDir(), system->GetUserName());
 }
 
 void ToStandardError(const QString& text)
@@ -67,6 +67,10 @@ int RunOrvane(const QStringList& arguments, const platform::PlatformServices& se
     TacOnlyOne aooMain(QStringLiteral("Orvane"));
     if (aooMain.AnotherCopyRuns()) {
         TacOnlyOne::ShowAnotherCopyMessage();
+        return 1;
+    }
+    if (!aooMain.Problem().isEmpty()) {
+        ShowErrorBox(nullptr, aooMain.Problem());
         return 1;
     }
 

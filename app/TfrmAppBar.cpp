@@ -182,7 +182,7 @@ void TfrmAppBar::FormCreate()
     preferences_.DataStore.Inifile.IniFilename = files_.preferences();
     infoBlockStore_.DataStore.Inifile.IniFilename = files_.infoBlockStore();
     base_ = std::make_unique<IniFile>(files_.base());
-    commands_ = std::make_unique<IniFile>(files_.commands());
+    commands_ = std::make_unique<IniFile>(files_.commands(), FileOwnership::Shared);
     activation_ = std::make_unique<IniFile>(files_.infoBlockActivation());
     CurrentGroup = 1;
     CurrentShortcut = 1;

@@ -1,6 +1,8 @@
-// Any bytes as an INI file: reading must never crash or hang, counts stay
-// inside what a group or shortcut number holds, and writing gives a file
-// that reads back as written.
+// Any bytes as an INI file, in any of its encodings (UTF-8, UTF-16 with a
+// byte-order mark, a Windows code page): reading must never crash or hang,
+// an untouched file comes back byte for byte, counts stay inside what a
+// group or shortcut number holds, and writing gives a file that reads back
+// as written.
 #include "store/BaseFile.h"
 #include "store/IniDocument.h"
 #include "store/StoreError.h"
@@ -24,9 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     auto doc = IniDocument::parse(bytes);
 
-    // Parsing and writing out settle at once.
-    const QByteArray once = doc->serialize();
-    check(IniDocument::parse(once)->serialize() == once);
+    // Untouched, every file comes back as it was, in both code pages.
+    check(doc->serialize() == bytes);
+    setenv("ORV_CODEPAGE", size % 2 ? "1251" : "1252", 1);
+    check(IniDocument::parse(bytes)->serialize() == bytes);
 
     // The base file's readers on whatever the bytes hold.
     const int groups = GroupCount(*doc);

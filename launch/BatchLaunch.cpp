@@ -38,19 +38,24 @@ int RunBatchLaunch(const QString& argument, const IniAccess& base, const BatchLa
         report(QStringLiteral("Orvane: \"%1\" does not name a group: the number after /twk= "
                               "must be an integer from -128 to 127.")
                    .arg(argument));
-        return kBatchBadArgumentExitCode;
+        return kBatchNotRunExitCode;
     }
     const auto group = static_cast<OrvNumber>(number);
-    // The stored count as a signed 8-bit value: 200 is -56, nothing to do.
-    const auto count =
-        static_cast<std::int8_t>(base.readInteger(kGroupsSection, GroupCountKey(group), 1));
+    std::int8_t count = 0;
+    try {
+        // The stored count as a signed 8-bit value: 200 is -56, nothing to do.
+        count = static_cast<std::int8_t>(base.readInteger(kGroupsSection, GroupCountKey(group), 1));
+    } catch (const OrvError& error) {
+        report(error.text());
+        return kBatchNotRunExitCode;
+    }
     for (int m = 1; m <= count; ++m) {
         const auto shortcut = static_cast<OrvNumber>(m);
-        const int wait = ReadShortcutInteger(base, group, shortcut, QStringLiteral("WAIT"), 0);
-        // A negative delay would block for weeks: no delay at all.
-        if (wait > 0)
-            sleep(wait);
         try {
+            const int wait = ReadShortcutInteger(base, group, shortcut, QStringLiteral("WAIT"), 0);
+            // A negative delay would block for weeks: no delay at all.
+            if (wait > 0)
+                sleep(wait);
             hooks.launch(group, shortcut);
         } catch (const OrvError& error) {
             report(error.text());

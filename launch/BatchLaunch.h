@@ -23,14 +23,15 @@ struct BatchLaunchHooks {
 
 // Exit code of a batch launch.
 inline constexpr int kBatchExitCode = 1;
-// Exit code when the group number is not an integer in -128..127.
-inline constexpr int kBatchBadArgumentExitCode = 2;
+// Exit code when nothing could be launched: the group number is not an
+// integer in -128..127, or the base file cannot be read.
+inline constexpr int kBatchNotRunExitCode = 2;
 
 // Launches every shortcut of the group the argument names, in number order,
 // each after its delay ("WAIT" seconds), whatever its "VISIBLE". A launch
 // that fails is reported and the batch goes on. Returns kBatchExitCode, or
-// kBatchBadArgumentExitCode with nothing launched when the argument's number
-// is not an integer in -128..127.
+// kBatchNotRunExitCode with nothing launched when the argument's number is
+// not an integer in -128..127 or the group's count cannot be read.
 int RunBatchLaunch(const QString& argument, const IniAccess& base, const BatchLaunchHooks& hooks);
 
 }  // namespace orv

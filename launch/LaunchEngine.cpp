@@ -1,5 +1,6 @@
 #include "launch/LaunchEngine.h"
 
+#include "launch/LaunchLog.h"
 #include "launch/LaunchLogEntry.h"
 #include "launch/LaunchText.h"
 #include "launch/TextSend.h"
@@ -9,10 +10,6 @@
 #include "store/IniFile.h"
 #include "store/PreferenceKeys.h"
 #include "store/StoreError.h"
-
-#include <QFile>
-
-#include <limits>
 
 namespace orv {
 
@@ -39,7 +36,7 @@ void LaunchEngine::LaunchShortcut(OrvNumber group, OrvNumber shortcut)
 {
     if (preferences_.ReadBool(QString::fromLatin1(pref::Logs), false))
         WriteLaunchLog(group, shortcut);
-    RaiseLaunchCount(group, shortcut);
+    RaiseLaunched(base_, group, shortcut);
 
     // Each test reads TYPE again: a command may change this very shortcut
     // while it runs (the preferences dialog), and a later test sees that.
@@ -61,17 +58,6 @@ void LaunchEngine::LaunchShortcut(OrvNumber group, OrvNumber shortcut)
 QString LaunchEngine::ReadType(OrvNumber group, OrvNumber shortcut) const
 {
     return ReadShortcutString(base_, group, shortcut, Key("TYPE"), QStringLiteral("FILE"));
-}
-
-void LaunchEngine::RaiseLaunchCount(OrvNumber group, OrvNumber shortcut)
-{
-    // One locked read-modify-write, so a batch launch beside the bar loses
-    // no count.
-    base_.transact([&](IniAccess& file) {
-        const int launched = ReadShortcutInteger(file, group, shortcut, Key("LAUNCHED"), 0);
-        const int raised = launched == std::numeric_limits<int>::max() ? launched : launched + 1;
-        WriteShortcutInteger(file, group, shortcut, Key("LAUNCHED"), raised);
-    });
 }
 
 void LaunchEngine::LaunchFile(OrvNumber group, OrvNumber shortcut)
@@ -139,12 +125,7 @@ void LaunchEngine::WriteLaunchLog(OrvNumber group, OrvNumber shortcut)
 
     const QByteArray entry = LaunchLogEntry(group, shortcut, launched,
                                             QDateTime::currentDateTime(), QLocale::system());
-    QFile log(files_.launchLog());
-    // One append of the whole entry: launches from two processes never
-    // interleave their lines.
-    if (!log.open(QIODevice::WriteOnly | QIODevice::Append) || log.write(entry) != entry.size() ||
-        !log.flush())
-        throw OrvError(log.errorString());
+    AppendLaunchLog(files_, entry);
 }
 
 }  // namespace orv

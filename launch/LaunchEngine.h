@@ -28,14 +28,14 @@ public:
     // caller shows the error's text in the standard error box.
     void LaunchShortcut(OrvNumber group, OrvNumber shortcut);
 
-    // Appends the nine-line entry for the shortcut to orv.log. Throws OrvError
-    // with the system's text when the file cannot be opened or written.
+    // Appends the nine-line entry for the shortcut to the launch log
+    // (AppendLaunchLog). Throws OrvError naming the log and the reason when
+    // it cannot be opened or written.
     void WriteLaunchLog(OrvNumber group, OrvNumber shortcut);
 
     CommandRunner& Commands() { return commands_; }
 
 private:
-    void RaiseLaunchCount(OrvNumber group, OrvNumber shortcut);
     QString ReadType(OrvNumber group, OrvNumber shortcut) const;
     void LaunchFile(OrvNumber group, OrvNumber shortcut);
     void LaunchDir(OrvNumber group, OrvNumber shortcut);

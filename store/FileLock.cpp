@@ -1,5 +1,6 @@
 #include "store/FileLock.h"
 
+#include "store/DataFile.h"
 #include "store/StoreError.h"
 
 #include <QFile>
@@ -61,6 +62,16 @@ bool earlierOrSame(const timespec& a, const timespec& b)
     return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec <= b.tv_nsec);
 }
 
+// Each write makes a new file beside the old one: a folder that will not
+// take it is what stops the write, not the file.
+WriteError FolderError(const QString& fullPath, int error)
+{
+    if (error != EACCES && error != EPERM && error != EROFS)
+        return WriteError(fullPath);
+    return WriteError(fullPath, QStringLiteral("the folder %1 does not let you make files in it (%2)")
+                                    .arg(QFileInfo(fullPath).absolutePath(), SystemErrorText(error)));
+}
+
 // What a temporary file's name starts with; six random characters follow.
 // Marked as ours, so no file of the user's (".orv_base_u.dat.backup") is
 // ever taken for one.
@@ -105,12 +116,9 @@ bool lockWithin(int fd, int milliseconds)
 
 }  // namespace
 
-FileLock::FileLock(const QString& fullPath) : fullPath_(fullPath)
+FileLock::FileLock(const QString& fullPath, FileOwnership ownership)
+    : fullPath_(fullPath), target_(QFile::encodeName(fullPath)), ownership_(ownership)
 {
-    const QFileInfo info(fullPath);
-    target_ = QFile::encodeName(info.isSymLink() && !info.canonicalFilePath().isEmpty()
-                                    ? info.canonicalFilePath()
-                                    : fullPath);
     {
         const std::lock_guard guard(heldMutex);
         if (!heldPaths.insert(target_).second)
@@ -119,28 +127,32 @@ FileLock::FileLock(const QString& fullPath) : fullPath_(fullPath)
     try {
         for (int attempt = 0;; ++attempt) {
             created_ = false;
+            // O_EXCL never follows a link, not even a dangling one.
             fd_ = openRetrying(target_.constData(), O_RDONLY | O_CREAT | O_EXCL, 0600);
             if (fd_ >= 0)
                 created_ = true;
-            else if (errno == EEXIST)
-                fd_ = openRetrying(target_.constData(), O_RDONLY);
-            if (fd_ < 0) {
+            else if (errno != EEXIST)
+                throw FolderError(fullPath_, errno);
+            else if (fd_ = openRetrying(target_.constData(), O_RDONLY | O_NOFOLLOW); fd_ < 0) {
                 // Removed between the two opens by a writer that created it
                 // and then had nothing to write: try again.
                 if (errno == ENOENT && attempt < 100)
                     continue;
-                throw WriteError(fullPath_);
+                // A file that cannot be read is never replaced by one
+                // holding only the new key.
+                ThrowOpenFailure(target_, fullPath_, errno);
             }
             struct stat atPath;
             if (!lockWithin(fd_, kLockWaitMs) || ::fstat(fd_, &status_) != 0)
                 throw WriteError(fullPath_);
-            if (::stat(target_.constData(), &atPath) == 0 && sameFile(atPath, status_))
+            if (::lstat(target_.constData(), &atPath) == 0 && sameFile(atPath, status_))
                 break;
             // Replaced (or removed) while we waited: lock the file there now.
             ::close(fd_);
             fd_ = -1;
         }
-        if (!created_ && (!S_ISREG(status_.st_mode) || ::access(target_.constData(), W_OK) != 0))
+        CheckDataFile(status_, fullPath_, ownership_);
+        if (!created_ && ::access(target_.constData(), W_OK) != 0)
             throw WriteError(fullPath_);
     } catch (...) {
         if (fd_ >= 0)
@@ -172,9 +184,9 @@ struct stat FileLock::replaceFile(const QByteArray& content)
 
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
-        throw WriteError(fullPath_);
+        throw FolderError(fullPath_, errno);
     struct stat written {};
-    const mode_t mode = created_ ? 0600 : (status_.st_mode & 07777);
+    const mode_t mode = created_ || ownership_ == FileOwnership::User ? 0600 : (status_.st_mode & 07777);
     bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, content) && ::fsync(fd) == 0
               && ::fstat(fd, &written) == 0;
     // A reader tells versions apart by inode, size and modification time;

@@ -1,6 +1,7 @@
 #include "store/IniDocument.h"
 
 #include "store/StoreError.h"
+#include "store/TextCodec.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +12,6 @@ namespace orv {
 namespace {
 
 constexpr qsizetype kMaxValueLength = 2047;
-const QByteArray kBom("\xEF\xBB\xBF");
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -267,6 +267,7 @@ private:
 struct IniDocument::Line {
     QByteArray raw;       // without its line end
     qsizetype eq = -1;    // position of '=' in an entry line, -1 for any other line
+    LineEnd end = LineEnd::None;
 };
 
 struct IniDocument::Section {
@@ -313,7 +314,8 @@ IniDocument::IniDocument()
 IniDocument::~IniDocument() = default;
 
 IniDocument::IniDocument(const IniDocument& other)
-    : IniAccess(), bom_(other.bom_), modified_(other.modified_), source_(other.source_),
+    : IniAccess(), encoding_(other.encoding_), tail_(other.tail_), newLineEnd_(other.newLineEnd_),
+      modified_(other.modified_), source_(other.source_),
       sectionIndex_(other.sectionIndex_)
 {
     sections_.reserve(other.sections_.size());
@@ -331,12 +333,12 @@ std::unique_ptr<IniDocument> IniDocument::parse(QByteArrayView bytes)
     auto doc = std::make_unique<IniDocument>();
     // The lines point into one shared copy of the file instead of each
     // owning its bytes: a large base file parses without a million allocations.
-    doc->source_ = bytes.toByteArray();
-    QByteArrayView text(doc->source_);
-    if (text.startsWith(QByteArrayView(kBom))) {
-        doc->bom_ = true;
-        text = text.sliced(kBom.size());
-    }
+    DecodedText decoded = DecodeText(bytes);
+    doc->source_ = std::move(decoded.utf8);
+    doc->encoding_ = decoded.encoding;
+    doc->tail_ = std::move(decoded.tail);
+    const QByteArrayView text(doc->source_);
+    bool endSeen = false;
     Section* section = doc->sections_.front().get();
     qsizetype pos = 0;
     while (pos < text.size()) {
@@ -352,9 +354,17 @@ std::unique_ptr<IniDocument> IniDocument::parse(QByteArrayView bytes)
                 next = end + 1;
         }
         const QByteArrayView lineText = text.sliced(pos, end - pos);
+        const LineEnd ending = next == end ? LineEnd::None
+                                : next == end + 1 ? (text[end] == '\n' ? LineEnd::LF : LineEnd::CR)
+                                                  : LineEnd::CRLF;
         pos = next;
+        // New lines end as the file's first line does.
+        if (!endSeen && ending != LineEnd::None) {
+            doc->newLineEnd_ = ending;
+            endSeen = true;
+        }
 
-        Line line{QByteArray::fromRawData(lineText.data(), lineText.size()), -1};
+        Line line{QByteArray::fromRawData(lineText.data(), lineText.size()), -1, ending};
         if (const auto name = headingName(trimmedView(lineText))) {
             auto heading = std::make_unique<Section>();
             heading->name = normalized(*name);
@@ -377,20 +387,31 @@ std::unique_ptr<IniDocument> IniDocument::parse(QByteArrayView bytes)
 
 QByteArray IniDocument::serialize() const
 {
-    qsizetype size = bom_ ? kBom.size() : 0;
+    const auto endBytes = [](LineEnd end) -> QByteArrayView {
+        switch (end) {
+        case LineEnd::LF: return "\n";
+        case LineEnd::CR: return "\r";
+        case LineEnd::CRLF: return "\r\n";
+        case LineEnd::None: break;
+        }
+        return {};
+    };
+    const Line* last = nullptr;
+    qsizetype size = 0;
     for (const auto& section : sections_)
-        for (const Line& line : section->lines)
+        for (const Line& line : section->lines) {
             size += line.raw.size() + 2;
+            last = &line;
+        }
     QByteArray out;
     out.reserve(size);
-    if (bom_)
-        out += kBom;
     for (const auto& section : sections_)
         for (const Line& line : section->lines) {
             out += line.raw;
-            out += "\r\n";
+            // A last line without an end gets one once a line follows it.
+            out += endBytes(line.end == LineEnd::None && &line != last ? newLineEnd_ : line.end);
         }
-    return out;
+    return encoding_ == TextEncoding::Utf8 ? out : EncodeText(out, encoding_, tail_);
 }
 
 void IniDocument::rebuildSectionIndex()
@@ -480,7 +501,7 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
         refuseName(QStringLiteral("section"), section);
     const QByteArray encoded = encodeValue(value);
     const QByteArray keyText = trimmedUtf8(key);
-    Line entry{keyText + '=' + encoded, keyText.size()};
+    Line entry{keyText + '=' + encoded, keyText.size(), newLineEnd_};
     if (holdsLineBreak(key) || entryEquals(entry.raw) != entry.eq)
         refuseName(QStringLiteral("key"), key);
 
@@ -488,7 +509,7 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
     if (!target) {
         auto added = std::make_unique<Section>();
         normalizeInto(added->name, section);
-        added->lines.push_back(Line{'[' + sectionText + ']', -1});
+        added->lines.push_back(Line{'[' + sectionText + ']', -1, newLineEnd_});
         target = added.get();
         sectionIndex_.try_emplace(added->name, sections_.size());
         lastSectionValid_ = false;
@@ -549,7 +570,7 @@ std::unique_ptr<IniDocument::Section> IniDocument::rewrittenAs(const Section& fr
 {
     auto section = std::make_unique<Section>();
     normalizeInto(section->name, name);
-    section->lines.push_back(Line{'[' + trimmedUtf8(name) + ']', -1});
+    section->lines.push_back(Line{'[' + trimmedUtf8(name) + ']', -1, newLineEnd_});
     for (std::size_t i = 1; i < from.lines.size(); ++i) {
         const Line& line = from.lines[i];
         if (line.eq < 0)
@@ -559,11 +580,12 @@ std::unique_ptr<IniDocument::Section> IniDocument::rewrittenAs(const Section& fr
         if (from.findKey(scratch_) != i)
             continue;
         const QByteArrayView value = QByteArrayView(line.raw).sliced(line.eq + 1);
+        // Each entry comes out as a write would put it, ending as new lines do.
         if (key.size() == line.eq && encodeValue(decodeValue(value)) == value) {
-            section->lines.push_back(line);  // already as a write would put it
+            section->lines.push_back(Line{line.raw, line.eq, newLineEnd_});
         } else {
             const QByteArray keyText = key.toByteArray();
-            section->lines.push_back(Line{keyText + '=' + encodeValue(decodeValue(value)), keyText.size()});
+            section->lines.push_back(Line{keyText + '=' + encodeValue(decodeValue(value)), keyText.size(), newLineEnd_});
         }
         section->keys.add(hashName(scratch_), section->lines.size() - 1);
     }

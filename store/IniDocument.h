@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/IniAccess.h"
+#include "store/TextCodec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,20 +16,27 @@
 namespace orv {
 
 // One INI file parsed in memory. Lines are kept as the bytes they were read
-// as, so comments, unknown lines and untouched entries come out of
-// serialize() exactly as they went in (only their line ends become CR LF).
+// as, with their line ends, so comments, unknown lines and untouched
+// entries come out of serialize() exactly as they went in; new lines end as
+// the file's first line does (CR LF in a new file). The file's encoding
+// (UTF-8, UTF-16 with a byte-order mark, or an 8-bit Windows code page for
+// a file that is not UTF-8; see TextCodec) is kept: lines are held as UTF-8
+// and written back in it.
 // Section and key lookups go through hash tables of the normalised names, so
 // one read costs the same in a file of ten lines and of a million.
 class IniDocument final : public IniAccess {
 public:
     IniDocument();
     ~IniDocument() override;
-    // Accepts LF, CR LF or CR line ends, a UTF-8 byte-order mark and a missing
-    // final line break; any bytes at all, never failing.
+    // Accepts LF, CR LF or CR line ends, a byte-order mark and a missing
+    // final line break; any bytes at all, never failing. parse(bytes) then
+    // serialize() gives the same bytes back.
     static std::unique_ptr<IniDocument> parse(QByteArrayView bytes);
     std::unique_ptr<IniDocument> clone() const;
-    // Every line ended by CR LF; the byte-order mark kept when it was read.
+    // The file's bytes in the encoding it was read in. Throws
+    // UnencodableText for a written character that encoding cannot hold.
     QByteArray serialize() const;
+    TextEncoding encoding() const { return encoding_; }
     // Whether a write or erase changed anything since parse().
     bool modified() const { return modified_; }
     // Called once the document has been stored: it matches its file again.
@@ -57,6 +65,7 @@ public:
     static QByteArray encodeValue(const QString& value);
 
 private:
+    enum class LineEnd : unsigned char { None, LF, CRLF, CR };
     struct Line;
     struct Section;
     // Normalised names; found by a view, so a lookup allocates nothing. Not
@@ -89,7 +98,9 @@ private:
                         const std::function<void(QByteArrayView name, QByteArrayView rawValue)>& visit) const;
     void rebuildSectionIndex();
 
-    bool bom_ = false;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    QByteArray tail_;                    // kept aside by the decoding
+    LineEnd newLineEnd_ = LineEnd::CRLF;  // how lines added here end
     bool modified_ = false;
     QByteArray source_;  // the bytes parsed; unchanged lines point into it
     std::vector<std::unique_ptr<Section>> sections_;  // [0]: lines before the first heading

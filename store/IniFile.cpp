@@ -1,11 +1,13 @@
 #include "store/IniFile.h"
 
+#include "store/DataFile.h"
 #include "store/FileLock.h"
 #include "store/IniDocument.h"
 #include "store/StoreError.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -59,31 +61,14 @@ bool isRacy(const FileIdentity& identity, qint64 readStartNs)
     return identity.exists && std::max(identity.mtimeNs, identity.ctimeNs) >= readStartNs - kClockTickNs;
 }
 
-FileIdentity identityOfPath(const QByteArray& path)
+// A per-user file's path is never followed: a link put there is a new
+// version, which the next read refuses.
+FileIdentity identityOfPath(const QByteArray& path, FileOwnership ownership)
 {
     struct stat st;
-    if (::stat(path.constData(), &st) != 0)
+    if ((ownership == FileOwnership::User ? ::lstat(path.constData(), &st) : ::stat(path.constData(), &st)) != 0)
         return {};
     return identityOf(st);
-}
-
-QByteArray readAll(int fd, off_t sizeHint)
-{
-    QByteArray bytes;
-    bytes.resize(qsizetype(sizeHint) + 1);
-    qsizetype total = 0;
-    for (;;) {
-        if (total == bytes.size())
-            bytes.resize(bytes.size() * 2 + 4096);
-        const ssize_t got = ::pread(fd, bytes.data() + total, std::size_t(bytes.size() - total), total);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        total += got;
-    }
-    bytes.truncate(total);
-    return bytes;
 }
 
 }  // namespace
@@ -97,8 +82,8 @@ struct IniFile::Cache {
     IniDocument* active = nullptr;  // the document of a running transaction
 };
 
-IniFile::IniFile(QString fullPath)
-    : path_(std::move(fullPath)), cache_(std::make_unique<Cache>())
+IniFile::IniFile(QString fullPath, FileOwnership ownership)
+    : path_(std::move(fullPath)), ownership_(ownership), cache_(std::make_unique<Cache>())
 {
     cache_->encodedPath = QFile::encodeName(path_);
 }
@@ -110,26 +95,25 @@ const IniDocument& IniFile::current() const
     if (cache_->active)
         return *cache_->active;
     const QByteArray& path = cache_->encodedPath;
-    const FileIdentity seen = identityOfPath(path);
+    const FileIdentity seen = identityOfPath(path, ownership_);
     if (cache_->valid && !cache_->racy && seen == cache_->identity)
         return *cache_->doc;
     const qint64 readStart = nowNs();
+    // A copy is kept only once a whole file has been read.
+    cache_->valid = false;
 
     // Identity from the open file itself, so it always matches what was read.
     FileIdentity identity;
     std::shared_ptr<IniDocument> doc;
-    // Without waiting: a named pipe at the path would block until a writer came.
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st;
-    if (fd >= 0 && ::fstat(fd, &st) == 0) {
+    const int fd = OpenDataFile(path, path_, ownership_, st);
+    if (fd >= 0) {
+        const auto closeFile = qScopeGuard([fd] { ::close(fd); });
         identity = identityOf(st);
-        doc = S_ISREG(st.st_mode) ? std::shared_ptr<IniDocument>(IniDocument::parse(readAll(fd, st.st_size)))
-                                  : std::make_shared<IniDocument>();
+        doc = IniDocument::parse(ReadWholeFile(fd, st, path_));
     } else {
         doc = std::make_shared<IniDocument>();
     }
-    if (fd >= 0)
-        ::close(fd);
     cache_->doc = std::move(doc);
     cache_->identity = identity;
     cache_->valid = true;
@@ -193,13 +177,14 @@ void IniFile::transact(const std::function<void(IniAccess&)>& edit)
         return;
     }
     const QString fullPath = QFileInfo(path_).absoluteFilePath();
-    FileLock lock(fullPath);  // throws WriteError
+    FileLock lock(fullPath, ownership_);
 
     // The document of exactly the file now locked.
     const FileIdentity locked = identityOf(lock.fileStatus());
     if (!cache_->valid || cache_->racy || cache_->identity != locked) {
         const qint64 readStart = nowNs();
-        cache_->doc = std::shared_ptr<IniDocument>(IniDocument::parse(readAll(lock.fd(), locked.size)));
+        cache_->valid = false;
+        cache_->doc = IniDocument::parse(ReadWholeFile(lock.fd(), lock.fileStatus(), path_));
         cache_->identity = locked;
         cache_->valid = true;
         cache_->racy = isRacy(locked, readStart);
@@ -213,7 +198,13 @@ void IniFile::transact(const std::function<void(IniAccess&)>& edit)
         edit(doc);
         cache_->active = nullptr;
         if (doc.modified()) {
-            const struct stat written = lock.replaceFile(doc.serialize());
+            QByteArray bytes;
+            try {
+                bytes = doc.serialize();
+            } catch (const UnencodableText& e) {
+                throw WriteError(path_, e.text());
+            }
+            const struct stat written = lock.replaceFile(bytes);
             cache_->identity = identityOf(written);
             // What we wrote is exactly what is there: every later write of
             // ours, from any process, brings a new file and a later time.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/DataFile.h"
 #include "store/IniAccess.h"
 
 #include <functional>
@@ -14,10 +15,13 @@ class IniDocument;
 // file's identity, size and modification time stay the same). Every write is
 // a read-modify-write under an advisory lock, written beside the file,
 // flushed and renamed over it. A file that does not exist reads as empty and
-// comes into being, readable by its owner only, at its first write.
+// comes into being, readable by its owner only, at its first write. A file
+// that cannot be read whole fails the read (ReadError); a link at the path,
+// anything but a regular file and, for a per-user file, another user's file
+// are refused (OrvError).
 class IniFile final : public IniAccess {
 public:
-    explicit IniFile(QString fullPath);
+    explicit IniFile(QString fullPath, FileOwnership ownership = FileOwnership::User);
     ~IniFile() override;
 
     const QString& fileName() const { return path_; }
@@ -46,6 +50,7 @@ private:
     const IniDocument& current() const;
 
     QString path_;
+    FileOwnership ownership_;
     std::unique_ptr<Cache> cache_;
 };
 

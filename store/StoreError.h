@@ -22,6 +22,9 @@ class WriteError : public OrvError {
 public:
     explicit WriteError(const QString& fullPath)
         : OrvError(QStringLiteral("Unable to write to %1").arg(fullPath)) {}
+    // The same with the reason: "Unable to write to <full path>: <reason>".
+    WriteError(const QString& fullPath, const QString& reason)
+        : OrvError(QStringLiteral("Unable to write to %1: %2").arg(fullPath, reason)) {}
 };
 
 }  // namespace orv

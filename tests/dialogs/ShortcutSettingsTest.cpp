@@ -485,7 +485,8 @@ TEST_F(ShortcutDialogTest, ARefusedWriteIsReported)
     QTest::keyClicks(d.edtSName, "x");
     d.FlushWrites();
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.first().startsWith("Unable to write to ")) << errors.first().toStdString();
+    // The message names the file the write was refused for.
+    EXPECT_TRUE(errors.first().contains(base->fileName())) << errors.first().toStdString();
 }
 
 TEST_F(ShortcutDialogTest, EveryControlHasAnAccessibleNameAndTakesTheFocus)

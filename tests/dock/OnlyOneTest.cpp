@@ -1,6 +1,7 @@
 #include "shell/TacOnlyOne.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -131,11 +132,61 @@ TEST(OnlyOneTest, TwoGuardsInOneProcessExcludeEachOther)
     EXPECT_FALSE(TacOnlyOne(QStringLiteral("Other"), dir.path()).AnotherCopyRuns());
 }
 
-TEST(OnlyOneTest, AGuardThatCannotBeMadeIsNotAnotherCopy)
+// A guard that cannot be made is not another copy, but the program does
+// not run unguarded either: it says why and ends.
+TEST(OnlyOneTest, AGuardThatCannotBeMadeFailsClosed)
 {
     TacOnlyOne guard(QStringLiteral("Orvane"), QStringLiteral("/nonexistent/folder"));
     EXPECT_FALSE(guard.AnotherCopyRuns());
     EXPECT_TRUE(guard.LockPath().isEmpty());
+    EXPECT_EQ(guard.Problem(), "Orvane cannot make sure that only one copy of it runs: "
+                               "/nonexistent/folder/Orvane.lock cannot be made (No such file or directory).");
+    EXPECT_TRUE(TacOnlyOne(QStringLiteral("Orvane"), QDir::tempPath()).Problem().isEmpty());
+}
+
+// Without a runtime folder, the folder in /tmp is refused when another user
+// made it (who could then switch the guard off) or when others may write to
+// it; the lock goes to the user's own configuration folder instead, and
+// with no such folder either the guard fails closed.
+TEST(OnlyOneTest, AForeignFolderInTmpIsRefusedForOneOnlyTheUserControls)
+{
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir tmp, home;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+    const QByteArray inTmp = QFile::encodeName(tmp.filePath(QStringLiteral("orvane-%1").arg(::getuid())));
+    ASSERT_EQ(::mkdir(inTmp.constData(), 0700), 0);
+    EXPECT_EQ(TacOnlyOne::RuntimeDir(tmp.path()), QString::fromLocal8Bit(inTmp));
+
+    const auto foreign = [&](const char* how) {
+        SCOPED_TRACE(how);
+        const QString own = home.filePath("config/orvane");
+        EXPECT_EQ(TacOnlyOne::RuntimeDir(tmp.path()), own);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0700u);
+    };
+    ::chmod(inTmp.constData(), 0777);
+    foreign("open to others");
+    if (::geteuid() == 0) {
+        ::chmod(inTmp.constData(), 0700);
+        ASSERT_EQ(::chown(inTmp.constData(), 65534, 65534), 0);
+        foreign("another user's");
+    }
+    // A configuration folder that cannot be made: no place is left.
+    QFile::remove(home.filePath("config/orvane"));
+    QDir(home.filePath("config")).removeRecursively();
+    QFile blocker(home.filePath("config"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(TacOnlyOne::RuntimeDir(tmp.path()).isEmpty());
+
+    if (savedConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    if (!savedRuntime.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
 }
 
 TEST(OnlyOneTest, KeepsTheLockInTheUsersPrivateRuntimeFolder)

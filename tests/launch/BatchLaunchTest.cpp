@@ -2,6 +2,7 @@
 #include "store/IniFile.h"
 #include "store/StoreError.h"
 
+#include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -102,6 +103,17 @@ TEST_F(Batch, AGroupNumberThatIsNotAnEightBitIntegerLaunchesNothing)
         EXPECT_TRUE(reports.first().contains(argument)) << reports.first().toStdString();
     }
     EXPECT_TRUE(events.isEmpty());
+}
+
+// A base file that cannot be read (here a folder in its place) stops the
+// batch before anything runs, with the store's error and an exit code that
+// tells a script so.
+TEST_F(Batch, ABaseFileThatCannotBeReadLaunchesNothing)
+{
+    ASSERT_TRUE(QDir().mkdir(base.fileName()));
+    EXPECT_EQ(Run("/twk=1"), 2);
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_EQ(reports, QStringList{base.fileName() + " is not a regular file: Orvane does not use it"});
 }
 
 }  // namespace

@@ -226,8 +226,8 @@ TEST_F(BaseFileTest, SwapGroupsExchangesSettingsShortcutsAndCounts)
               (QList<IniPair>{{"GROUPNAME", "one"}, {"SHORTCUT1NAME", "a"}, {"SHORTCUT2NAME", "b"}}));
     // Both sections were erased and written anew at the end of the file.
     EXPECT_TRUE(contents(path("orv_base_u.dat")).endsWith(
-        "[OTHER]\r\nx=1\r\n[GROUP2]\r\nGROUPNAME=one\r\nSHORTCUT1NAME=a\r\nSHORTCUT2NAME=b\r\n"
-        "[GROUP1]\r\nSHORTCUT1NAME=c\r\nGROUPNAME=two\r\n"));
+        "[OTHER]\nx=1\n[GROUP2]\nGROUPNAME=one\nSHORTCUT1NAME=a\nSHORTCUT2NAME=b\n"
+        "[GROUP1]\nSHORTCUT1NAME=c\nGROUPNAME=two\n"));
 }
 
 TEST_F(BaseFileTest, SwapGroupsRefusesALineItCouldNotWriteBackAndLeavesTheFile)
@@ -235,7 +235,7 @@ TEST_F(BaseFileTest, SwapGroupsRefusesALineItCouldNotWriteBackAndLeavesTheFile)
     // A byte-order mark in the middle of the file starts a key that would
     // read back as a section heading once written on its own line.
     const QByteArray odd = "[GROUPS]\r\nGROUPSVALUE=2\r\n[GROUP1]\r\nGROUPNAME=one\r\n"
-                           "\xEF\xBB\xBF[ORV]\xFF=x\r\n[GROUP2]\r\nGROUPNAME=two\r\n";
+                           "\xEF\xBB\xBF[ORV]\xC3\xBF=x\r\n[GROUP2]\r\nGROUPNAME=two\r\n";
     baseWith(odd);
     EXPECT_THROW(SwapGroups(base, 1), OrvError);
     EXPECT_EQ(contents(path("orv_base_u.dat")), odd);

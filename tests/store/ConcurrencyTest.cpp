@@ -1,6 +1,11 @@
 #include "TempDir.h"
 
+#include "launch/AppActions.h"
+#include "launch/LaunchEngine.h"
+#include "platform/recording/RecordingLaunchPlatform.h"
 #include "store/BaseFile.h"
+#include "store/ControlStore.h"
+#include "store/FileLocations.h"
 #include "store/IniFile.h"
 
 #include <QDir>
@@ -29,10 +34,18 @@ TEST_F(ConcurrencyTest, TwoProcessesRaisingOneLaunchCountLoseNothing)
     constexpr int kEach = 150;
     auto first = start({"raise", file, QString::number(kEach)});
     auto second = start({"raise", file, QString::number(kEach)});
-    // This process joins in through its own cached copy.
+    // This process joins in through its own cached copy, launching as the
+    // bar does: the launch engine raises the count through the same store
+    // operation.
+    const FileLocations files{dir_.path(), QStringLiteral("u")};
     IniFile mine(file);
+    TAHMControlStore preferences(files.preferences());
+    platform::RecordingLaunchPlatform platform;
+    AppActions actions;
+    LaunchEngine engine(mine, preferences, files, platform, actions);
+    WriteShortcutString(mine, 1, 1, "TYPE", "SEPARATOR");
     for (int i = 0; i < kEach; ++i)
-        RaiseLaunched(mine, 1, 1);
+        engine.LaunchShortcut(1, 1);
     for (auto* child : {first.get(), second.get()}) {
         ASSERT_TRUE(child->waitForFinished(120'000));
         EXPECT_EQ(child->exitCode(), 0);

@@ -72,11 +72,26 @@ TEST(IniDocument, UntouchedFileComesBackByteForByte)
     EXPECT_FALSE(parsed->modified());
 }
 
-TEST(IniDocument, WritingEndsEveryLineWithCrLf)
+// A write changes only the lines it writes: the others keep their bytes
+// and line ends, and new lines end as the file's lines do.
+TEST(IniDocument, LinesKeepTheirEndsAndNewLinesEndAsTheFilesDo)
 {
-    auto d = doc("; note\n[A]\nk=1\nj=2");
-    d->writeString("A", "k", "3");
-    EXPECT_EQ(d->serialize(), "; note\r\n[A]\r\nk=3\r\nj=2\r\n");
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"; note\n[A]\nk=1\nj=2\n", "; note\n[A]\nk=3\nj=2\nnew=x\n[B]\nnew=x\n"},
+        {"[A]\r\nk=1\nj=2\r", "[A]\r\nk=3\nj=2\rnew=x\r\n[B]\r\nnew=x\r\n"},
+        {"[A]\rk=1", "[A]\rk=3\rnew=x\r[B]\rnew=x\r"},
+        {"", "[A]\r\nk=3\r\nnew=x\r\n[B]\r\nnew=x\r\n"},
+    };
+    for (const auto& c : cases) {
+        auto d = doc(c.before);
+        d->writeString("A", "k", "3");
+        d->writeString("A", "new", "x");
+        d->writeString("B", "new", "x");
+        EXPECT_EQ(d->serialize(), c.after) << c.before;
+    }
 }
 
 struct WriteCase {
@@ -130,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "[A]\r\nblank=\" x \"\r\nquoted=\"\"q\"\"\r\nplain=a \"b\" c\r\n"},
         WriteCase{"SameValueIsNoChange", "[A]\nk=1", [](IniDocument& d) { d.writeString("A", "k", "1"); },
-                  "[A]\r\nk=1\r\n"}),
+                  "[A]\nk=1"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(IniDocument, WrittenValuesReadBackAsWritten)

@@ -8,6 +8,10 @@
 
 #include <set>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace orv {
 namespace {
 
@@ -121,6 +125,51 @@ TEST_F(PreferencesTest, ActivationFlagsByRow)
     WriteInfoBlockActive(activation, InfoBlock::HostName, false);
     EXPECT_EQ(contents(path("orv_ib_u.dat")), "[Main]\r\nItem4Active=1\r\nItem6Active=0\r\n");
     EXPECT_TRUE(ReadInfoBlockActive(activation, InfoBlock::Clock));
+}
+
+// The program's folder holds the data while the user can write there (as
+// files from the Windows program expect); a system-wide install the user
+// cannot write keeps the per-user files and log in the user's own folder,
+// made for the user alone, and the catalogue beside the program.
+TEST(FileLocations, ADataFolderTheUserCanWrite)
+{
+    QTemporaryDir program, config;
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const FileLocations writable = LocateFiles(program.path(), "ann");
+    EXPECT_EQ(writable.base(), program.filePath("orv_base_ann.dat"));
+    EXPECT_EQ(writable.userLaunchLog(), program.filePath("orv_ann.log"));
+
+    ::chmod(QFile::encodeName(program.path()).constData(), 0555);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(config.path()).constData(), 65534, 65534), 0);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(2);
+        const FileLocations closed = LocateFiles(program.path(), "nobody");
+        const QString own = config.filePath("orvane");
+        struct stat st {};
+        const bool ok = closed.base() == own + "/orv_base_nobody.dat" && closed.preferences() == own + "/orv_cfg_nobody.dat"
+                        && closed.infoBlockStore() == own + "/orv_ib_cfg_nobody.dat"
+                        && closed.infoBlockActivation() == own + "/orv_ib_nobody.dat"
+                        && closed.commandHistory() == own + "/orv_elist_nobody.dat"
+                        && closed.userLaunchLog() == own + "/orv_nobody.log"
+                        && closed.commands() == program.filePath("orv_commands.dat")
+                        && closed.launchLog() == program.filePath("orv.log")
+                        && closed.defaultIcon() == program.filePath("icons/default.ico")
+                        && ::stat(QFile::encodeName(own).constData(), &st) == 0 && (st.st_mode & 0777) == 0700;
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ::chmod(QFile::encodeName(program.path()).constData(), 0700);
+    if (savedConfig.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 TEST(FileLocations, NamesPerUserFilesInTheProgramFolder)

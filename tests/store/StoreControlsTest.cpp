@@ -61,7 +61,7 @@ TEST_F(StoreControlsTest, CheckboxTakingAStoredStateCountsAsAClick)
     EXPECT_FALSE(hide.isChecked());
     EXPECT_TRUE(aot.isChecked());
     EXPECT_EQ(stored("Hide"), "0");  // written again, by the click
-    EXPECT_EQ(contents(file()), "[ORV]\r\nHide=0\r\nAOT=1\r\n");
+    EXPECT_EQ(contents(file()), "[ORV]\nHide=0\nAOT=1\n");
 }
 
 TEST_F(StoreControlsTest, CheckboxWritesEveryChange)
