@@ -27,4 +27,13 @@ struct IconGroup {
 // icon groups as resources, in this order.
 QByteArray PeFile(const QList<IconGroup>& groups);
 
+// A crafted Windows program of about 4 MB: 65,535 sections, the resource
+// section last, 65,535 distinct pictures that all share one small damaged
+// PNG, and one icon group that lists all of them.
+QByteArray HostilePeFile();
+
+// A crafted .ico file of about 4 MB: 65,535 PNG pictures of as many sizes,
+// each a valid signature and header followed by damaged data.
+QByteArray HostileIcoFile();
+
 }  // namespace orv::test
