@@ -1,10 +1,13 @@
 #include "app/BarToolBar.h"
 
+#include "app/ElidedText.h"
+
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <QToolTip>
 
 namespace orv {
 
@@ -43,7 +46,13 @@ void BarButton::SetHint(const QString& hint, bool showHints)
 
 void BarButton::ShowHint(bool show)
 {
-    setToolTip(show ? TooltipText(hint_) : QString());
+    setToolTip(show ? ElidedText(TooltipText(hint_), QToolTip::font()) : QString());
+}
+
+void BarButton::SetAccessibleTexts(const QString& name, const QString& description)
+{
+    setAccessibleName(name);
+    setAccessibleDescription(description);
 }
 
 void BarButton::SetImage(int index, const QIcon& image)
@@ -124,6 +133,16 @@ QList<int> BarToolBar::VisibleTags() const
             tags.append(button->Tag());
     }
     return tags;
+}
+
+void BarToolBar::SetCurrentTag(int tag)
+{
+    for (BarButton* button : std::as_const(buttons_)) {
+        if (button->IsSeparator() || button->Tag() == 0)
+            continue;
+        button->setCheckable(true);
+        button->setChecked(button->Tag() == tag);
+    }
 }
 
 void BarToolBar::SetShowHints(bool show)

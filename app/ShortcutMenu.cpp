@@ -1,6 +1,7 @@
 #include "app/ShortcutMenu.h"
 
 #include "app/BarImageSource.h"
+#include "app/ElidedText.h"
 #include "app/ImageList.h"
 
 #include <QAction>
@@ -23,7 +24,8 @@ void ShortcutMenu::Clear()
             pmShrts_->removeAction(item);
     }
     // A submenu owns its shortcut items and its menu action; a separator
-    // group's line is an item of its own beside its submenu.
+    // group's line and an empty group's plain item are items of their own
+    // beside their submenus.
     for (QMenu* submenu : std::as_const(submenus_))
         submenu->deleteLater();
     for (QAction* item : std::as_const(groupItems_)) {
@@ -63,8 +65,8 @@ void ShortcutMenu::Build(const BarBuildSources& sources)
             item->setSeparator(true);
         } else {
             const QString name = ReadGroupString(base, group, QStringLiteral("GROUPNAME"), QString());
-            item->setText(name);
-            submenu->setTitle(name);
+            item->setText(MenuCaption(name, pmShrts_->font()));
+            submenu->setTitle(item->text());
             try {
                 item->setIcon(sources.imageList.At(sources.imageList.Add(sources.images.GroupImage(group))));
             } catch (const std::exception&) {
@@ -93,8 +95,9 @@ void ShortcutMenu::Build(const BarBuildSources& sources)
                                    QStringLiteral("FILE")) == kSeparatorType) {
                 item->setSeparator(true);
             } else {
-                item->setText(
-                    ReadShortcutString(base, group, shortcut, QStringLiteral("NAME"), QString()));
+                item->setText(MenuCaption(
+                    ReadShortcutString(base, group, shortcut, QStringLiteral("NAME"), QString()),
+                    submenu->font()));
                 item->setIcon(sources.imageList.At(
                     sources.imageList.Add(sources.images.ShortcutImage(group, shortcut))));
             }
@@ -103,6 +106,18 @@ void ShortcutMenu::Build(const BarBuildSources& sources)
         }
         // Added once fully set up, so the menu lays itself out once.
         submenu->addActions(actions);
+        // A group with nothing to show gets no arrow to an empty submenu:
+        // a plain item, dimmed, in its place.
+        QAction*& item = groupItems_[n];
+        const bool empty = std::none_of(actions.cbegin(), actions.cend(),
+                                        [](const QAction* a) { return a->isVisible() && !a->isSeparator(); });
+        if (empty && item == submenu->menuAction()) {
+            auto* plain = new QAction(item->icon(), item->text(), pmShrts_);
+            plain->setData(n);
+            plain->setVisible(item->isVisible());
+            plain->setEnabled(false);
+            topLevel[n - 1] = item = plain;
+        }
     }
     pmShrts_->addActions(topLevel);
 }

@@ -21,6 +21,7 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScreen>
@@ -91,6 +92,12 @@ void TfrmAppBar::CreateControls()
     tbShortCuts = new BarToolBar(QStringLiteral("tbShortCuts"));
     tbScroll->ContentLayout()->addWidget(tbOrv);
     tbScroll->ContentLayout()->addWidget(tbShortCuts);
+    lblEmptyBase = new QLabel(
+        QStringLiteral("No shortcuts yet: drop files here to add them, or right-click for Preferences"));
+    lblEmptyBase->setObjectName(QStringLiteral("lblEmptyBase"));
+    lblEmptyBase->setContentsMargins(6, 0, 6, 0);
+    lblEmptyBase->hide();
+    tbScroll->ContentLayout()->addWidget(lblEmptyBase);
     tbInfoBlock = new QWidget;
     tbInfoBlock->setObjectName(QStringLiteral("tbInfoBlock"));
     tbScroll->TrailingLayout()->addWidget(tbInfoBlock);
@@ -244,6 +251,18 @@ void TfrmAppBar::BuildShortcutBar()
     orv::BuildShortcutBar(*tbShortCuts, BuildSources(images), CurrentGroup,
                           ReadPreferenceBool(preferences_, pref::Mode2),
                           ReadPreferenceBool(preferences_, pref::UsableRight));
+    // Every change of group or of the shortcuts comes through here.
+    tbOrv->SetCurrentTag(CurrentGroup);
+    UpdateEmptyBaseHint();
+}
+
+void TfrmAppBar::UpdateEmptyBaseHint()
+{
+    const int groups = std::clamp(GroupCount(*base_), 0, int(kMaxGroups));
+    bool empty = true;
+    for (int n = 1; n <= groups && empty; ++n)
+        empty = ShortcutCount(*base_, static_cast<OrvNumber>(n), 0) <= 0;
+    lblEmptyBase->setVisible(empty);
 }
 
 void TfrmAppBar::BuildShortcutMenu()

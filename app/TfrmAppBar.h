@@ -17,6 +17,7 @@
 
 #include <memory>
 
+class QLabel;
 class QMenu;
 
 namespace orv {
@@ -93,6 +94,8 @@ public:
     BarToolBar* tbOrv = nullptr;
     BarToolBar* tbShortCuts = nullptr;
     QWidget* tbInfoBlock = nullptr;
+    // Shown while the base holds no shortcut: how to add some.
+    QLabel* lblEmptyBase = nullptr;
     ImageList ilGrSt;
     ImageList ilIcons;
     QMenu* pmShrts = nullptr;
@@ -123,6 +126,7 @@ private:
     void CreateComponents();
     void FormCreate();
     void PlaceStrip();
+    void UpdateEmptyBaseHint();
     std::unique_ptr<BarImageSource> MakeImageSource() const;
     // What a builder draws from: InitAll's shared image source, or a fresh
     // one kept alive in own.
