@@ -2,6 +2,7 @@
 
 #include "app/ElidedText.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
@@ -16,6 +17,42 @@ constexpr int kButtonSize = 26;
 constexpr int kSeparatorWidth = 8;
 constexpr int kImageSize = 16;
 
+// A bar button as a screen reader should meet it: a button that can be
+// pressed, and, for the current group, shown pressed. (Qt's own view of a
+// checkable tool button is a check box, which a group button is not.)
+class BarButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit BarButtonAccessible(BarButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* button = static_cast<const BarButton*>(widget());
+        state.checkable = button->isCheckable();
+        state.checked = button->isChecked();
+        state.pressed = button->isDown();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            static_cast<BarButton*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* BarButtonAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(BarButton::staticMetaObject.className()))
+        return new BarButtonAccessible(static_cast<BarButton*>(object));
+    return nullptr;
+}
+
 // Tooltips show the hint's line break as a plain new line.
 QString TooltipText(const QString& hint)
 {
@@ -28,6 +65,11 @@ QString TooltipText(const QString& hint)
 BarButton::BarButton(Style style, int tag, QWidget* parent)
     : QToolButton(parent), style_(style), tag_(tag)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(BarButtonAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);

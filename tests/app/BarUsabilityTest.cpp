@@ -91,8 +91,9 @@ TEST_F(BarUsabilityTest, TheCurrentGroupsButtonIsShownPressed)
         for (BarButton* button : bar.tbOrv->Buttons()) {
             if (button->isChecked())
                 tags << button->Tag();
-            const bool checkedState = QAccessible::queryAccessibleInterface(button)->state().checked;
-            EXPECT_EQ(checkedState, button->isChecked()) << button->Tag();
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            EXPECT_EQ(accessible->role(), QAccessible::Button) << button->Tag();
+            EXPECT_EQ(accessible->state().checked, button->isChecked()) << button->Tag();
         }
         return tags;
     };
@@ -102,6 +103,12 @@ TEST_F(BarUsabilityTest, TheCurrentGroupsButtonIsShownPressed)
     // A click on the current group keeps it pressed.
     ButtonWithTag(*bar.tbOrv, 3)->click();
     EXPECT_EQ(pressed(), QList<int>{3});
+    // A screen reader presses a button as a click would.
+    QAccessible::queryAccessibleInterface(ButtonWithTag(*bar.tbOrv, 2))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(pressed(), QList<int>{2});
+    EXPECT_EQ(bar.CurrentGroup, 2);
     bar.Main.mnuReInit->trigger();
     EXPECT_EQ(pressed(), QList<int>{1});
 }
