@@ -268,7 +268,7 @@ void TfrmAppBar::UpdateEmptyBaseHint()
 void TfrmAppBar::BuildShortcutMenu()
 {
     std::unique_ptr<BarImageSource> images;
-    shortcutMenu_.Build(BuildSources(images));
+    shortcutMenu_.Build(BuildSources(images), [this] { return MakeImageSource(); });
 }
 
 void TfrmAppBar::ApplyPreferences()

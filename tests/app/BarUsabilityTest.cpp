@@ -207,7 +207,10 @@ TEST_F(BarUsabilityTest, LongNamesAreElidedInMenusAndHints)
     ASSERT_EQ(groups.size(), 2);
     QMenu* submenu = groups[0]->menu();
     ASSERT_NE(submenu, nullptr);
+    submenu->popup(QPoint(0, 0));
+    submenu->hide();
     const QList<QAction*> items = submenu->actions();
+    ASSERT_EQ(items.size(), 2);
     for (const QString& caption : {groups[0]->text(), items[0]->text()}) {
         EXPECT_LT(caption.size(), 100);
         EXPECT_TRUE(caption.startsWith(u'a') && caption.endsWith(u'z')) << caption.toStdString();
