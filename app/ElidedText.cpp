@@ -7,10 +7,16 @@ namespace orv {
 
 QString ElidedText(const QString& text, const QFont& font)
 {
+    // Most names are short: no need to lay their glyphs out (which would
+    // load the font's glyphs before the bar shows).
+    if (text.size() <= kMaxShownChars)
+        return text;
     const QFontMetrics metrics(font);
     const int width = kMaxShownChars * metrics.averageCharWidth();
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) {
+        if (line.size() <= kMaxShownChars)
+            continue;
         const bool carriageReturn = line.endsWith(u'\r');
         if (carriageReturn)
             line.chop(1);

@@ -10,7 +10,8 @@ namespace orv {
 constexpr int kMaxShownChars = 60;
 
 // text cut in the middle with an ellipsis to fit kMaxShownChars average
-// characters of font; each line of a multi-line text on its own.
+// characters of font; each line of a multi-line text on its own. Lines of
+// no more than kMaxShownChars characters stay as they are.
 QString ElidedText(const QString& text, const QFont& font);
 
 // A name as a menu item's caption: elided, and with its ampersands shown

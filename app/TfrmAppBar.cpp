@@ -26,6 +26,8 @@
 #include <QScopeGuard>
 #include <QScreen>
 
+#include <functional>
+
 namespace orv {
 
 namespace {
@@ -43,6 +45,47 @@ int MainPanelAlignment(TacAppBarPlacement placement)
     case bpFloat: break;
     }
     return -1;
+}
+
+// Runs then once, in the event loop's turn after window first painted, or
+// after a while for a window that is not shown.
+class AfterFirstPaintFilter final : public QObject {
+public:
+    AfterFirstPaintFilter(QWidget* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(kUnshownWaitMs, this, &AfterFirstPaintFilter::Run);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, &AfterFirstPaintFilter::Run);
+        return false;
+    }
+
+private:
+    static constexpr int kUnshownWaitMs = 1000;
+
+    void Run()
+    {
+        if (!then_)
+            return;
+        parent()->removeEventFilter(this);
+        const auto then = std::move(then_);
+        then_ = nullptr;
+        deleteLater();
+        then();
+    }
+
+    std::function<void()> then_;
+};
+
+void AfterFirstPaint(QWidget* window, std::function<void()> then)
+{
+    new AfterFirstPaintFilter(window, std::move(then));
 }
 
 // Images for sessions without an icon service: every item imageless.
@@ -144,9 +187,10 @@ void TfrmAppBar::CreateComponents()
     acAppBar->Docking().MaxWidth = 25;
     connect(acAppBar, &TacAppBar::Docked, this, &TfrmAppBar::acAppBarDocked);
 
-    // The tray icon joins once the bar is up: docking an icon in the tray
-    // costs round trips the start-up need not wait for.
-    QTimer::singleShot(0, this, [this] {
+    // The tray icon joins once the bar is on the screen: the icon's D-Bus
+    // look-up and its docking in the tray cost round trips the bar's
+    // appearance need not wait for.
+    AfterFirstPaint(this, [this] {
         trayReady_ = true;
         ShowTrayIcon(trayIconVisible_);
     });

@@ -103,7 +103,7 @@ public:
     ShortcutButtonMenu ShortcutButton;
     QTimer tmrAutoHide;
     TacAppBar* acAppBar = nullptr;
-    TCoolTrayIcon* jtiMain = nullptr;  // from the first turn of the event loop on
+    TCoolTrayIcon* jtiMain = nullptr;  // once the bar has been painted
     TAHMHotKeyHolder* hkhHotKeys = nullptr;
     TAHMHotKeyHolder* hkhMenu = nullptr;
     DelayedLaunch& Delayed() const { return *delayed_; }

@@ -225,7 +225,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BarMenusTest, TrayPressChoosesTheMenu)
 {
     TfrmAppBar& bar = BuiltBar();
-    QCoreApplication::processEvents();
+    // The icon comes once the bar has been painted.
+    bar.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.jtiMain != nullptr; }));
     ASSERT_NE(bar.jtiMain, nullptr);
     bar.jtiMainMouseDown(Qt::LeftButton);
     EXPECT_EQ(bar.jtiMain->PopupMenu(), bar.pmShrts);
