@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QtEndian>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace orv::test {
 
 namespace {
@@ -371,6 +374,33 @@ QByteArray HostileIcoFile()
     for (const QByteArray& png : pictures)
         out.append(png);
     return out;
+}
+
+StandardErrorCapture::StandardErrorCapture()
+{
+    file_.open();
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    ::dup2(file_.handle(), STDERR_FILENO);
+}
+
+StandardErrorCapture::~StandardErrorCapture() { Release(); }
+
+QByteArray StandardErrorCapture::Text()
+{
+    Release();
+    file_.seek(0);
+    return file_.readAll();
+}
+
+void StandardErrorCapture::Release()
+{
+    if (saved_ < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    saved_ = -1;
 }
 
 }  // namespace orv::test

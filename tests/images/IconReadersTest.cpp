@@ -6,12 +6,10 @@
 
 #include <QBuffer>
 #include <QRandomGenerator>
-#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <zlib.h>
 
 namespace orv::platform {
@@ -23,6 +21,7 @@ using test::HostilePeFile;
 using test::IcoFile;
 using test::PeFile;
 using test::PngPicture;
+using test::StandardErrorCapture;
 
 QRgb CentreOf(const QImage& image)
 {
@@ -211,38 +210,6 @@ TEST(PeIconReader, ACraftedProgramCostsReadsInProportionToItsSize)
     EXPECT_GT(pictures, 0);
     EXPECT_LE(pictures, 256);
 }
-
-// Everything written to standard error while it lives.
-class StandardErrorCapture {
-public:
-    StandardErrorCapture()
-    {
-        file_.open();
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        ::dup2(file_.handle(), STDERR_FILENO);
-    }
-    ~StandardErrorCapture() { Release(); }
-    QByteArray Text()
-    {
-        Release();
-        file_.seek(0);
-        return file_.readAll();
-    }
-
-private:
-    void Release()
-    {
-        if (saved_ < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-        saved_ = -1;
-    }
-    QTemporaryFile file_;
-    int saved_ = -1;
-};
 
 QByteArray Encoded(const QImage& image)
 {
