@@ -87,7 +87,7 @@ private:
 // Watches the window manager's list of managed windows.
 class ClientListSpy {
 public:
-    explicit ClientListSpy(const QProcessEnvironment& environment)
+    explicit ClientListSpy(const QProcessEnvironment& environment) : environment_(environment)
     {
         spy_.setProcessEnvironment(environment);
         spy_.start("stdbuf", {"-oL", "xprop", "-root", "-spy", "_NET_CLIENT_LIST"});
@@ -108,8 +108,13 @@ public:
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < kWaitMs) {
-            if (!spy_.waitForReadyRead(int(kWaitMs - clock.elapsed())))
-                return false;
+            if (!spy_.waitForReadyRead(kPollMs)) {
+                // On a busy machine the window may have come in before
+                // xprop asked for changes: look at the list itself.
+                if (CurrentCount() > count_)
+                    return true;
+                continue;
+            }
             while (spy_.canReadLine()) {
                 const int count = Count(spy_.readLine());
                 if (count > count_) {
@@ -123,11 +128,22 @@ public:
     }
 
 private:
+    static constexpr int kPollMs = 250;
+
     static int Count(const QByteArray& line)
     {
         const QByteArray last = line.trimmed().split('\n').last();
         return last.count("0x");
     }
+    int CurrentCount() const
+    {
+        QProcess xprop;
+        xprop.setProcessEnvironment(environment_);
+        xprop.start("xprop", {"-root", "_NET_CLIENT_LIST"});
+        xprop.waitForFinished(kWaitMs);
+        return Count(xprop.readAllStandardOutput());
+    }
+    QProcessEnvironment environment_;
     QProcess spy_;
     int count_ = 0;
 };
@@ -226,7 +242,8 @@ void BM_StartupBarAgainstBareWindow(benchmark::State& state)
             resident[i] = ResidentKilobytes(process.processId());
             Stop(process);
             if (seconds[i] < 0) {
-                state.SkipWithError("a window did not appear");
+                state.SkipWithError(i == 0 ? "the bare window did not appear"
+                                           : "the bar's window did not appear");
                 return;
             }
         }
