@@ -14,6 +14,28 @@ namespace {
 const QString kSeparatorType = QStringLiteral("SEPARATOR");
 const QString kFileType = QStringLiteral("FILE");
 
+const QString kSeparatorName = QStringLiteral("Separator");
+
+// What a shortcut does, for a screen reader.
+QString ShortcutDescription(const IniAccess& base, OrvNumber group, OrvNumber shortcut,
+                            const QString& type)
+{
+    const auto value = [&](const char* key) {
+        return ReadShortcutString(base, group, shortcut, QString::fromLatin1(key), QString());
+    };
+    if (type == kFileType || type == u"DIR")
+        return QStringLiteral("Opens %1").arg(value("FILE"));
+    if (type == u"URL")
+        return QStringLiteral("Opens %1").arg(value("URL"));
+    if (type == u"MAIL")
+        return QStringLiteral("Writes a mail to %1").arg(value("MAILTO"));
+    if (type == u"TEXTSEND")
+        return QStringLiteral("Types a text");
+    if (type == u"COMMAND")
+        return QStringLiteral("Command %1").arg(value("COMMAND"));
+    return QStringLiteral("Launches nothing");
+}
+
 // Counts beyond the signed 8-bit numbering are outside the data model.
 int Bounded(int count, int limit) { return std::clamp(count, 0, limit); }
 
@@ -33,6 +55,13 @@ void AddShortcutButton(BarToolBar& toolbar, const BarBuildSources& sources, OrvN
         separator ? BarButton::Style::Separator : BarButton::Style::Normal, shortcut);
     button->setVisible(visible);
     button->SetHint(ShortcutHint(name, type, file), toolbar.ShowHints());
+    if (separator) {
+        button->SetAccessibleTexts(kSeparatorName, QString());
+    } else {
+        button->SetAccessibleTexts(
+            name.isEmpty() ? QStringLiteral("Shortcut %1").arg(shortcut) : name,
+            ShortcutDescription(base, group, shortcut, type));
+    }
     if (!separator) {
         const int index = sources.imageList.Add(sources.images.ShortcutImage(group, shortcut));
         button->SetImage(index, sources.imageList.At(index));
@@ -62,8 +91,12 @@ void BuildGroupBar(BarToolBar& tbOrv, const BarBuildSources& sources)
             separator ? BarButton::Style::Separator : BarButton::Style::Normal, n);
         button->setVisible(visible);
         button->SetHint(name, tbOrv.ShowHints());
-        if (separator)
+        if (separator) {
+            button->SetAccessibleTexts(kSeparatorName, QString());
             continue;
+        }
+        button->SetAccessibleTexts(name.isEmpty() ? QStringLiteral("Group %1").arg(n) : name,
+                                   QStringLiteral("Group: shows its shortcuts on the bar"));
         try {
             const int index = sources.imageList.Add(sources.images.GroupImage(group));
             button->SetImage(index, sources.imageList.At(index));
@@ -75,7 +108,10 @@ void BuildGroupBar(BarToolBar& tbOrv, const BarBuildSources& sources)
     BarButton* spacer = tbOrv.AddButton(BarButton::Style::Normal, 0);
     spacer->setEnabled(false);
     spacer->setVisible(true);
-    tbOrv.AddButton(BarButton::Style::Separator, 0)->setVisible(true);
+    spacer->SetAccessibleTexts(kSeparatorName, QString());
+    BarButton* separator = tbOrv.AddButton(BarButton::Style::Separator, 0);
+    separator->setVisible(true);
+    separator->SetAccessibleTexts(kSeparatorName, QString());
 }
 
 void BuildShortcutBar(BarToolBar& tbShortCuts, const BarBuildSources& sources, OrvNumber group,

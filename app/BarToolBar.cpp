@@ -1,10 +1,14 @@
 #include "app/BarToolBar.h"
 
+#include "app/ElidedText.h"
+
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyleOption>
 #include <QStylePainter>
+#include <QToolTip>
 
 namespace orv {
 
@@ -12,6 +16,42 @@ namespace {
 constexpr int kButtonSize = 26;
 constexpr int kSeparatorWidth = 8;
 constexpr int kImageSize = 16;
+
+// A bar button as a screen reader should meet it: a button that can be
+// pressed, and, for the current group, shown pressed. (Qt's own view of a
+// checkable tool button is a check box, which a group button is not.)
+class BarButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit BarButtonAccessible(BarButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* button = static_cast<const BarButton*>(widget());
+        state.checkable = button->isCheckable();
+        state.checked = button->isChecked();
+        state.pressed = button->isDown();
+        return state;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && widget()->isEnabled())
+            static_cast<BarButton*>(widget())->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* BarButtonAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(BarButton::staticMetaObject.className()))
+        return new BarButtonAccessible(static_cast<BarButton*>(object));
+    return nullptr;
+}
 
 // Tooltips show the hint's line break as a plain new line.
 QString TooltipText(const QString& hint)
@@ -25,6 +65,11 @@ QString TooltipText(const QString& hint)
 BarButton::BarButton(Style style, int tag, QWidget* parent)
     : QToolButton(parent), style_(style), tag_(tag)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(BarButtonAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -43,7 +88,13 @@ void BarButton::SetHint(const QString& hint, bool showHints)
 
 void BarButton::ShowHint(bool show)
 {
-    setToolTip(show ? TooltipText(hint_) : QString());
+    setToolTip(show ? ElidedText(TooltipText(hint_), QToolTip::font()) : QString());
+}
+
+void BarButton::SetAccessibleTexts(const QString& name, const QString& description)
+{
+    setAccessibleName(name);
+    setAccessibleDescription(description);
 }
 
 void BarButton::SetImage(int index, const QIcon& image)
@@ -124,6 +175,16 @@ QList<int> BarToolBar::VisibleTags() const
             tags.append(button->Tag());
     }
     return tags;
+}
+
+void BarToolBar::SetCurrentTag(int tag)
+{
+    for (BarButton* button : std::as_const(buttons_)) {
+        if (button->IsSeparator() || button->Tag() == 0)
+            continue;
+        button->setCheckable(true);
+        button->setChecked(button->Tag() == tag);
+    }
 }
 
 void BarToolBar::SetShowHints(bool show)

@@ -27,6 +27,8 @@ public:
     const QString& Hint() const { return hint_; }
     void SetHint(const QString& hint, bool showHints);
     void ShowHint(bool show);
+    // What a screen reader says of the button, whether hints show or not.
+    void SetAccessibleTexts(const QString& name, const QString& description);
     int ImageIndex() const { return imageIndex_; }
     void SetImage(int index, const QIcon& image);
 
@@ -58,6 +60,8 @@ public:
     const QList<BarButton*>& Buttons() const { return buttons_; }
     // Tags of the buttons a user can see, in their order on the bar.
     QList<int> VisibleTags() const;
+    // Shows the button of tag as current (pressed), every other as not.
+    void SetCurrentTag(int tag);
 
     bool ShowHints() const { return showHints_; }
     void SetShowHints(bool show);

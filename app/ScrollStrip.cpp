@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -16,6 +17,10 @@ constexpr int kRepeatIntervalMs = 40;
 QToolButton* MakeArrow(Qt::ArrowType type, QWidget* parent)
 {
     auto* arrow = new QToolButton(parent);
+    const bool left = type == Qt::LeftArrow;
+    arrow->setAccessibleName(left ? QStringLiteral("Scroll left") : QStringLiteral("Scroll right"));
+    arrow->setAccessibleDescription(left ? QStringLiteral("Shows the buttons cut off at the left")
+                                         : QStringLiteral("Shows the buttons cut off at the right"));
     arrow->setArrowType(type);
     arrow->setAutoRaise(true);
     arrow->setFocusPolicy(Qt::NoFocus);
@@ -45,7 +50,7 @@ ScrollStrip::ScrollStrip(QWidget* parent)
         row->setSizeConstraint(QLayout::SetFixedSize);
     }
     contentLayout_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    content_->installEventFilter(this);
+    WatchWheel(content_);
     trailing_->installEventFilter(this);
     connect(left_, &QToolButton::clicked, this, [this] { ScrollBy(-kStep); });
     connect(right_, &QToolButton::clicked, this, [this] { ScrollBy(kStep); });
@@ -98,8 +103,45 @@ void ScrollStrip::resizeEvent(QResizeEvent* event)
     Relayout();
 }
 
+void ScrollStrip::WatchWheel(QObject* widget)
+{
+    widget->installEventFilter(this);
+    for (QObject* child : widget->children()) {
+        if (child->isWidgetType())
+            WatchWheel(child);
+    }
+}
+
+void ScrollStrip::wheelEvent(QWheelEvent* event)
+{
+    // Down or right moves on along the row; a sideways wheel counts where
+    // it is the larger turn.
+    const QPoint delta = event->angleDelta();
+    const int turn = std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+    if (MaxOffset() == 0 || turn == 0) {
+        event->ignore();
+        return;
+    }
+    wheelRest_ += turn;
+    const int notches = wheelRest_ / 120;
+    wheelRest_ -= notches * 120;
+    ScrollBy(-notches * kWheelStep);
+    event->accept();
+}
+
 bool ScrollStrip::eventFilter(QObject* watched, QEvent* event)
 {
+    // The wheel over any button of the content scrolls the strip: buttons
+    // come and go with every rebuild, so each new one is watched as it
+    // joins. (A button does not pass the wheel on to its parents.)
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType() && watched != trailing_)
+            WatchWheel(child);
+    } else if (event->type() == QEvent::Wheel && watched != trailing_) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return event->isAccepted();
+    }
     if ((watched == content_ || watched == trailing_) &&
         (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
         Relayout();

@@ -16,6 +16,8 @@ class ScrollStrip final : public QWidget {
 public:
     static constexpr int kHeight = 33;
     static constexpr int kStep = 16;
+    // One notch of a mouse wheel over the strip scrolls this far.
+    static constexpr int kWheelStep = 3 * kStep;
 
     explicit ScrollStrip(QWidget* parent = nullptr);
 
@@ -34,10 +36,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int ViewportWidth() const;
+    void WatchWheel(QObject* widget);
 
     QWidget* viewport_;
     QWidget* content_;
@@ -47,6 +51,7 @@ private:
     QToolButton* left_;
     QToolButton* right_;
     int offset_ = 0;
+    int wheelRest_ = 0;  // eighths of a degree short of a whole notch
 };
 
 }  // namespace orv

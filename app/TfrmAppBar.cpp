@@ -33,10 +33,13 @@
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
+
+#include <functional>
 
 namespace orv {
 
@@ -55,6 +58,47 @@ int MainPanelAlignment(TacAppBarPlacement placement)
     case bpFloat: break;
     }
     return -1;
+}
+
+// Runs then once, in the event loop's turn after window first painted, or
+// after a while for a window that is not shown.
+class AfterFirstPaintFilter final : public QObject {
+public:
+    AfterFirstPaintFilter(QWidget* window, std::function<void()> then)
+        : QObject(window), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+        QTimer::singleShot(kUnshownWaitMs, this, &AfterFirstPaintFilter::Run);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, this, &AfterFirstPaintFilter::Run);
+        return false;
+    }
+
+private:
+    static constexpr int kUnshownWaitMs = 1000;
+
+    void Run()
+    {
+        if (!then_)
+            return;
+        parent()->removeEventFilter(this);
+        const auto then = std::move(then_);
+        then_ = nullptr;
+        deleteLater();
+        then();
+    }
+
+    std::function<void()> then_;
+};
+
+void AfterFirstPaint(QWidget* window, std::function<void()> then)
+{
+    new AfterFirstPaintFilter(window, std::move(then));
 }
 
 // Images for sessions without an icon service: every item imageless.
@@ -104,6 +148,12 @@ void TfrmAppBar::CreateControls()
     tbShortCuts = new BarToolBar(QStringLiteral("tbShortCuts"));
     tbScroll->ContentLayout()->addWidget(tbOrv);
     tbScroll->ContentLayout()->addWidget(tbShortCuts);
+    lblEmptyBase = new QLabel(
+        QStringLiteral("No shortcuts yet: drop files here to add them, or right-click for Preferences"));
+    lblEmptyBase->setObjectName(QStringLiteral("lblEmptyBase"));
+    lblEmptyBase->setContentsMargins(6, 0, 6, 0);
+    lblEmptyBase->hide();
+    tbScroll->ContentLayout()->addWidget(lblEmptyBase);
     tbInfoBlock = new QWidget;
     tbInfoBlock->setObjectName(QStringLiteral("tbInfoBlock"));
     tbScroll->TrailingLayout()->addWidget(tbInfoBlock);
@@ -163,9 +213,10 @@ void TfrmAppBar::CreateComponents()
         this, [this] { acAppBar->ShowBar(); },
         [this](const QMimeData& dropped) { jddAppBarDrop(dropped); });
 
-    // The tray icon joins once the bar is up: docking an icon in the tray
-    // costs round trips the start-up need not wait for.
-    QTimer::singleShot(0, this, [this] {
+    // The tray icon joins once the bar is on the screen: the icon's D-Bus
+    // look-up and its docking in the tray cost round trips the bar's
+    // appearance need not wait for.
+    AfterFirstPaint(this, [this] {
         trayReady_ = true;
         ShowTrayIcon(trayIconVisible_);
     });
@@ -277,12 +328,24 @@ void TfrmAppBar::BuildShortcutBar()
     orv::BuildShortcutBar(*tbShortCuts, BuildSources(images), CurrentGroup,
                           ReadPreferenceBool(preferences_, pref::Mode2),
                           ReadPreferenceBool(preferences_, pref::UsableRight));
+    // Every change of group or of the shortcuts comes through here.
+    tbOrv->SetCurrentTag(CurrentGroup);
+    UpdateEmptyBaseHint();
+}
+
+void TfrmAppBar::UpdateEmptyBaseHint()
+{
+    const int groups = std::clamp(GroupCount(*base_), 0, int(kMaxGroups));
+    bool empty = true;
+    for (int n = 1; n <= groups && empty; ++n)
+        empty = ShortcutCount(*base_, static_cast<OrvNumber>(n), 0) <= 0;
+    lblEmptyBase->setVisible(empty);
 }
 
 void TfrmAppBar::BuildShortcutMenu()
 {
     std::unique_ptr<BarImageSource> images;
-    shortcutMenu_.Build(BuildSources(images));
+    shortcutMenu_.Build(BuildSources(images), [this] { return MakeImageSource(); });
 }
 
 void TfrmAppBar::ApplyPreferences()

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class QLabel;
 class QMenu;
 class QMimeData;
 
@@ -110,6 +111,8 @@ public:
     BarToolBar* tbOrv = nullptr;
     BarToolBar* tbShortCuts = nullptr;
     QWidget* tbInfoBlock = nullptr;
+    // Shown while the base holds no shortcut: how to add some.
+    QLabel* lblEmptyBase = nullptr;
     ImageList ilGrSt;
     ImageList ilIcons;
     QMenu* pmShrts = nullptr;
@@ -118,7 +121,7 @@ public:
     QTimer tmrAutoHide;
     TacAppBar* acAppBar = nullptr;
     BarDropTarget* jddAppBar = nullptr;
-    TCoolTrayIcon* jtiMain = nullptr;  // from the first turn of the event loop on
+    TCoolTrayIcon* jtiMain = nullptr;  // once the bar has been painted
     TAHMHotKeyHolder* hkhHotKeys = nullptr;
     TAHMHotKeyHolder* hkhMenu = nullptr;
     DelayedLaunch& Delayed() const { return *delayed_; }
@@ -144,6 +147,7 @@ private:
     void CreateComponents();
     void FormCreate();
     void PlaceStrip();
+    void UpdateEmptyBaseHint();
     std::unique_ptr<BarImageSource> MakeImageSource() const;
     // What a builder draws from: InitAll's shared image source, or a fresh
     // one kept alive in own.

@@ -1,9 +1,11 @@
 #include "platform/IcoReader.h"
 
 #include "platform/IconByteReader.h"
+#include "platform/PngCheck.h"
+
+#include <QSet>
 
 #include <algorithm>
-#include <tuple>
 
 namespace orv::platform {
 
@@ -16,6 +18,9 @@ constexpr qsizetype kBitmapHeaderSize = 40;
 // damaged headers from asking for huge buffers.
 constexpr int kMaxEdge = 1024;
 constexpr int kMaxBitmapEdge = 256;
+// Damaged pictures tried before an icon is given up: a crafted file may
+// hold tens of thousands of them.
+constexpr int kMaxDecodeAttempts = 4;
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
 // What a bitmap picture's header says and how many bytes it needs in all.
@@ -68,7 +73,7 @@ bool ReadFrame(const ByteReader& file, qsizetype entryOffset, IcoFrame& frame)
     frame.size = size;
     if (data.view().startsWith(kPngSignature)) {
         quint32 width = 0, height = 0;
-        if (!data.u32be(16, width) || !data.u32be(20, height) || width < 1 || height < 1
+        if (data.view().sliced(12, 4) != "IHDR" || !data.u32be(16, width) || !data.u32be(20, height) || width < 1 || height < 1
             || width > kMaxEdge || height > kMaxEdge)
             return false;
         frame.width = int(width);
@@ -88,9 +93,9 @@ bool ReadFrame(const ByteReader& file, qsizetype entryOffset, IcoFrame& frame)
     return true;
 }
 
-auto Shape(const IcoFrame& frame)
+qint64 Shape(const IcoFrame& frame)
 {
-    return std::tuple(frame.width, frame.height, frame.bitCount);
+    return (qint64(frame.width) << 32) | (qint64(frame.height) << 16) | frame.bitCount;
 }
 
 }  // namespace
@@ -111,6 +116,7 @@ QList<QList<IcoFrame>> ReadIcoIcons(QByteArrayView bytes)
     const ByteReader file(bytes);
     quint16 count = 0;
     file.u16(4, count);
+    QSet<qint64> shapes;  // of the last icon's pictures
     for (qsizetype i = 0; i < count; ++i) {
         const qsizetype entry = kDirectorySize + i * kEntrySize;
         if (entry + kEntrySize > file.size())
@@ -118,11 +124,11 @@ QList<QList<IcoFrame>> ReadIcoIcons(QByteArrayView bytes)
         IcoFrame frame;
         if (!ReadFrame(file, entry, frame))
             continue;
-        const bool repeats = !icons.isEmpty()
-            && std::any_of(icons.last().cbegin(), icons.last().cend(),
-                           [&](const IcoFrame& other) { return Shape(other) == Shape(frame); });
-        if (icons.isEmpty() || repeats)
+        if (icons.isEmpty() || shapes.contains(Shape(frame))) {
             icons.append(QList<IcoFrame>());
+            shapes.clear();
+        }
+        shapes.insert(Shape(frame));
         icons.last().append(frame);
     }
     return icons;
@@ -158,7 +164,7 @@ QImage DecodeIcoFrame(QByteArrayView bytes, const IcoFrame& frame)
     if (data.size() != frame.size || frame.size == 0)
         return {};
     if (frame.png)
-        return QImage::fromData(data.view(), "PNG");
+        return IsSoundPng(data.view()) ? QImage::fromData(data.view(), "PNG") : QImage();
     BitmapLayout layout;
     if (!ReadBitmapLayout(data, layout) || data.size() < layout.pixelBytes)
         return {};
@@ -192,9 +198,12 @@ QImage IcoIcon(QByteArrayView bytes, int index, int pixelSize)
     const QList<QList<IcoFrame>> icons = ReadIcoIcons(bytes);
     if (index < 0 || index >= icons.size())
         return {};
-    // A damaged picture gives way to the next best one.
+    // A damaged picture gives way to the next best one, a few times.
     QList<IcoFrame> frames = icons.at(index);
-    while (const IcoFrame* frame = PickIcoFrame(frames, pixelSize)) {
+    for (int attempt = 0; attempt < kMaxDecodeAttempts; ++attempt) {
+        const IcoFrame* frame = PickIcoFrame(frames, pixelSize);
+        if (!frame)
+            break;
         if (QImage image = DecodeIcoFrame(bytes, *frame); !image.isNull())
             return image;
         frames.removeAt(frame - frames.constData());

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev qt6-image-formats-plugins qt6-l10n-tools qt6-tools-dev
   libx11-dev libxcb1-dev libxtst-dev libxkbcommon-dev
   libxcb-ewmh-dev libxcb-keysyms1-dev libxcb-xtest0-dev libxcb-xkb-dev
-  libjpeg-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libjpeg-dev zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   xvfb openbox tint2 xdotool x11-utils x11-xkb-utils imagemagick dbus dbus-x11 xdg-utils desktop-file-utils
   fonts-dejavu-core clang libclang-rt-14-dev
   adwaita-icon-theme hicolor-icon-theme librsvg2-bin

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 
 namespace orv {
 
@@ -28,7 +29,15 @@ QIcon DrawnIcon()
     return QIcon(pixmap);
 }
 
+// The tray host may come up long after the icon; its window is made then.
+constexpr int kNameRetryMs = 1000;
+constexpr int kNameTries = 60;
+
 }  // namespace
+
+const QString TCoolTrayIcon::kAccessibleName = QStringLiteral("Orvane");
+const QString TCoolTrayIcon::kAccessibleDescription =
+    QStringLiteral("Left click: the groups and shortcuts menu; right click: the bar's menu");
 
 TCoolTrayIcon::TCoolTrayIcon(QObject* parent)
     : QObject(parent), icon_(new QSystemTrayIcon(ProgramIcon(), this))
@@ -36,6 +45,26 @@ TCoolTrayIcon::TCoolTrayIcon(QObject* parent)
     icon_->setToolTip(QStringLiteral("Orvane"));
     connect(icon_, &QSystemTrayIcon::activated, this, &TCoolTrayIcon::OnActivated);
     icon_->show();
+    nameTimer_.setInterval(kNameRetryMs);
+    connect(&nameTimer_, &QTimer::timeout, this, [this] {
+        if (NameIconWindow() || ++nameTries_ >= kNameTries)
+            nameTimer_.stop();
+    });
+    if (!NameIconWindow())
+        nameTimer_.start();
+}
+
+bool TCoolTrayIcon::NameIconWindow()
+{
+    bool found = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->inherits("QSystemTrayIconSys"))
+            continue;
+        window->setAccessibleName(kAccessibleName);
+        window->setAccessibleDescription(kAccessibleDescription);
+        found = true;
+    }
+    return found;
 }
 
 TCoolTrayIcon::~TCoolTrayIcon() = default;
@@ -58,6 +87,11 @@ void TCoolTrayIcon::SetIconVisible(bool visible)
 {
     visible_ = visible;
     icon_->setVisible(visible);
+    // A shown icon gets a new window.
+    if (visible && !NameIconWindow()) {
+        nameTries_ = 0;
+        nameTimer_.start();
+    }
 }
 
 QRect TCoolTrayIcon::IconGeometry() const

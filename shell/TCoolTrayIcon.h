@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace orv {
 
@@ -36,14 +37,24 @@ public:
     // Where the notification area shows the icon (empty while not embedded).
     QRect IconGeometry() const;
 
+    // What a screen reader says of the icon.
+    static const QString kAccessibleName;
+    static const QString kAccessibleDescription;
+
 signals:
     void MouseDown(Qt::MouseButton button);
 
 private:
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
+    // Names the window that shows the icon in an XEmbed tray; true once
+    // that window exists. (An icon shown through the desktop's D-Bus tray
+    // is named by its tooltip.)
+    bool NameIconWindow();
 
     QSystemTrayIcon* icon_;
     QPointer<QMenu> popupMenu_;
+    QTimer nameTimer_;
+    int nameTries_ = 0;
     bool visible_ = true;
 };
 

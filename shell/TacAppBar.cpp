@@ -206,7 +206,9 @@ void TacAppBar::HideBar()
         hidden_ = false;
         return;
     }
-    if (hidden_)
+    // The bar stays while one of its menus or dialogs is open: gone from
+    // under an open menu, it would leave the menu standing on nothing.
+    if (hidden_ || QApplication::activePopupWidget() || QApplication::activeModalWidget())
         return;
     hidden_ = true;
     MoveTo(HiddenRect(Edge(), shownRect_, platform_->Metrics()));

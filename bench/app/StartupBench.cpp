@@ -1,7 +1,7 @@
 // Start-up of the real bar (exec to its window managed on screen) against a
 // bare frameless Qt window, its resident memory once up, and its processor
-// use while idle. Runs on a private X server with a window manager and a
-// tray; skipped where no X server can be started.
+// use while idle. Runs on a private X server with a window manager, with and
+// without a tray host; skipped where no X server can be started.
 #include "BaseGenerator.h"
 
 #include <QDir>
@@ -25,16 +25,17 @@ namespace {
 
 constexpr int kWaitMs = 15000;
 
-// Xvfb, openbox and tint2, started by the project's script and ended when
-// the benchmark program ends.
+// Xvfb, openbox and (unless told otherwise) the tint2 tray host, started by
+// the project's script and ended when the benchmark program ends.
 class PrivateDisplay {
 public:
-    PrivateDisplay()
+    explicit PrivateDisplay(bool tray)
     {
+        const QString noTray = tray ? QString() : QStringLiteral("kill $TRAY_PID; TRAY_PID=; ");
         shell_.start("bash", {"-c", QStringLiteral("source '%1/scripts/xenv.sh' && xenv_start "
-                                                   "1280x800x24 openbox && echo \"$DISPLAY\" && "
+                                                   "1280x800x24 openbox && %2echo \"$DISPLAY\" && "
                                                    "read -r _; xenv_stop")
-                                        .arg(ORV_SOURCE_DIR)});
+                                        .arg(ORV_SOURCE_DIR, noTray)});
         if (shell_.waitForReadyRead(kWaitMs))
             display_ = QString::fromLocal8Bit(shell_.readLine()).trimmed();
         // The tray host needs a moment before programs can dock icons in it.
@@ -54,17 +55,18 @@ private:
     QString display_;
 };
 
-PrivateDisplay& Display()
+PrivateDisplay& Display(bool tray = true)
 {
-    static PrivateDisplay display;
-    return display;
+    static PrivateDisplay withTray(true);
+    static PrivateDisplay withoutTray(false);
+    return tray ? withTray : withoutTray;
 }
 
-// Program folder with the bar and its shipped files, and a base of 20
-// groups of 30 shortcuts.
+// Program folder with the bar and its shipped files, and a base of groups
+// of shortcuts (20 of 30 like a real one unless told).
 class ProgramFolder {
 public:
-    ProgramFolder()
+    explicit ProgramFolder(int groups = 20, int shortcuts = 30)
     {
         const QString bin = qEnvironmentVariable("ORV_BIN_DIR");
         QFile::copy(bin + "/orvane", dir_.filePath("orvane"));
@@ -74,7 +76,7 @@ public:
         QFile::copy(bin + "/orv_commands.dat", dir_.filePath("orv_commands.dat"));
         const passwd* entry = getpwuid(geteuid());
         bench::WriteGeneratedBase(dir_.filePath(QStringLiteral("orv_base_%1.dat").arg(entry->pw_name)),
-                                  dir_.path(), 20, 30, 16);
+                                  dir_.path(), groups, shortcuts, 16);
     }
     QString Program() const { return dir_.filePath("orvane"); }
 
@@ -85,7 +87,7 @@ private:
 // Watches the window manager's list of managed windows.
 class ClientListSpy {
 public:
-    explicit ClientListSpy(const QProcessEnvironment& environment)
+    explicit ClientListSpy(const QProcessEnvironment& environment) : environment_(environment)
     {
         spy_.setProcessEnvironment(environment);
         spy_.start("stdbuf", {"-oL", "xprop", "-root", "-spy", "_NET_CLIENT_LIST"});
@@ -106,8 +108,13 @@ public:
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < kWaitMs) {
-            if (!spy_.waitForReadyRead(int(kWaitMs - clock.elapsed())))
-                return false;
+            if (!spy_.waitForReadyRead(kPollMs)) {
+                // On a busy machine the window may have come in before
+                // xprop asked for changes: look at the list itself.
+                if (CurrentCount() > count_)
+                    return true;
+                continue;
+            }
             while (spy_.canReadLine()) {
                 const int count = Count(spy_.readLine());
                 if (count > count_) {
@@ -121,20 +128,31 @@ public:
     }
 
 private:
+    static constexpr int kPollMs = 250;
+
     static int Count(const QByteArray& line)
     {
         const QByteArray last = line.trimmed().split('\n').last();
         return last.count("0x");
     }
+    int CurrentCount() const
+    {
+        QProcess xprop;
+        xprop.setProcessEnvironment(environment_);
+        xprop.start("xprop", {"-root", "_NET_CLIENT_LIST"});
+        xprop.waitForFinished(kWaitMs);
+        return Count(xprop.readAllStandardOutput());
+    }
+    QProcessEnvironment environment_;
     QProcess spy_;
     int count_ = 0;
 };
 
-QProcessEnvironment ChildEnvironment(const QString& runtimeDir)
+QProcessEnvironment ChildEnvironment(const QString& runtimeDir, bool tray)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", Display().Display());
+    environment.insert("DISPLAY", Display(tray).Display());
     environment.insert("XDG_RUNTIME_DIR", runtimeDir);
     return environment;
 }
@@ -164,10 +182,10 @@ qint64 CpuTicks(qint64 pid)
 
 // Starts program and waits until the window manager manages its window.
 // Returns the elapsed time in seconds, or a negative value on failure.
-double StartAndWaitForWindow(QProcess& process, const QString& program)
+double StartAndWaitForWindow(QProcess& process, const QString& program, bool tray = true)
 {
     QTemporaryDir runtime;
-    const QProcessEnvironment environment = ChildEnvironment(runtime.path());
+    const QProcessEnvironment environment = ChildEnvironment(runtime.path(), tray);
     ClientListSpy spy(environment);
     process.setProcessEnvironment(environment);
     QElapsedTimer clock;
@@ -186,9 +204,9 @@ void Stop(QProcess& process)
     process.waitForFinished();
 }
 
-bool HaveDisplay(benchmark::State& state)
+bool HaveDisplay(benchmark::State& state, bool tray = true)
 {
-    if (Display().Display().isEmpty()) {
+    if (Display(tray).Display().isEmpty()) {
         state.SkipWithError("no private X server could be started");
         return false;
     }
@@ -202,12 +220,15 @@ double Median(std::vector<double> values)
 }
 
 // Each iteration starts the bare window and then the bar, so both meet the
-// same load on a busy machine; the iteration's time is the bar's.
+// same load on a busy machine; the iteration's time is the bar's. Arguments:
+// a tray host running (1) or not (0), and the base's groups and shortcuts
+// per group.
 void BM_StartupBarAgainstBareWindow(benchmark::State& state)
 {
-    if (!HaveDisplay(state))
+    const bool tray = state.range(0) != 0;
+    if (!HaveDisplay(state, tray))
         return;
-    ProgramFolder folder;
+    ProgramFolder folder(int(state.range(1)), int(state.range(2)));
     const QString bare = qEnvironmentVariable("ORV_BIN_DIR") + "/../bench/bare_window";
     std::vector<double> barTimes, bareTimes;
     qint64 barResident = 0, bareResident = 0;
@@ -217,11 +238,12 @@ void BM_StartupBarAgainstBareWindow(benchmark::State& state)
         const QString programs[2] = {bare, folder.Program()};
         for (int i = 0; i < 2; ++i) {
             QProcess process;
-            seconds[i] = StartAndWaitForWindow(process, programs[i]);
+            seconds[i] = StartAndWaitForWindow(process, programs[i], tray);
             resident[i] = ResidentKilobytes(process.processId());
             Stop(process);
             if (seconds[i] < 0) {
-                state.SkipWithError("a window did not appear");
+                state.SkipWithError(i == 0 ? "the bare window did not appear"
+                                           : "the bar's window did not appear");
                 return;
             }
         }
@@ -239,6 +261,10 @@ void BM_StartupBarAgainstBareWindow(benchmark::State& state)
     state.counters["bare_resident_MB"] = double(bareResident) / 1024.0;
 }
 BENCHMARK(BM_StartupBarAgainstBareWindow)
+    ->ArgNames({"tray", "groups", "shortcuts"})
+    ->Args({0, 20, 30})
+    ->Args({1, 20, 30})
+    ->Args({1, 127, 127})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(7);

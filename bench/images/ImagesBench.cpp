@@ -47,6 +47,8 @@ public:
                            BitmapPicture(48, Qt::blue)}},
                       {2, {BitmapPicture(16, Qt::yellow)}}}));
         write(QStringLiteral("photo.png"), PngPicture(128, Qt::cyan));
+        write(QStringLiteral("hostile.exe"), HostilePeFile());
+        write(QStringLiteral("hostile.ico"), HostileIcoFile());
         write(QStringLiteral("logo.svg"),
               "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48'>"
               "<circle cx='24' cy='24' r='20' fill='#2563b8'/></svg>");
@@ -158,6 +160,22 @@ void BM_DecodeIcon(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_DecodeIcon)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// Crafted files of about 4 MB each: a program with 65,535 sections and an
+// icon group of 65,535 pictures, an .ico of 65,535 damaged PNG pictures.
+// What one icon of each costs, and counting the icons in it.
+void BM_HostileIcon(benchmark::State& state)
+{
+    static const char* const files[] = {"hostile.exe", "hostile.ico"};
+    const QString file = Base().file(QLatin1String(files[state.range(0)]));
+    state.SetLabel(files[state.range(0)]);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Base().service().ExtractIcon(file, 0, 16));
+        benchmark::DoNotOptimize(Base().service().IconCount(file));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_HostileIcon)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orv

@@ -3,6 +3,7 @@
 #include "platform/IcoReader.h"
 #include "platform/IconByteReader.h"
 #include "platform/PeIconReader.h"
+#include "platform/PngCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,9 @@ namespace {
 
 // Icon files are small; a larger .ico is damaged or no icon.
 constexpr qint64 kMaxIcoBytes = 64 * 1024 * 1024;
+// PNG files up to this size are checked before they are decoded (larger
+// ones are pictures rather than icons, left to the decoder).
+constexpr qint64 kMaxCheckedPngBytes = 1024 * 1024;
 
 // The file is read, never mapped: another process may cut it short while
 // it is parsed, and a mapped page past its new end would kill the program.
@@ -77,6 +81,15 @@ bool OpenRegularFile(const QString& path, QFile& file)
     return file.open(QIODevice::ReadOnly);
 }
 
+// False for a PNG file of icon size that the decoder would complain about
+// on standard error.
+bool PassesPngCheck(QFile& file)
+{
+    if (!file.peek(8).startsWith("\x89PNG") || file.size() > kMaxCheckedPngBytes)
+        return true;
+    return IsSoundPng(ReadAll(file, kMaxCheckedPngBytes));
+}
+
 QImage ReadImage(const QString& path, int pixelSize)
 {
     QImageReader reader(path);
@@ -102,7 +115,7 @@ QImage ReadIconFile(const QString& path, int index, int pixelSize)
     case Kind::Ico:
         return IcoIcon(ReadAll(file, kMaxIcoBytes), index, pixelSize);
     case Kind::Image:
-        return index == 0 ? ReadImage(path, pixelSize) : QImage();
+        return index == 0 && PassesPngCheck(file) ? ReadImage(path, pixelSize) : QImage();
     case Kind::None:
         break;
     }

@@ -194,8 +194,12 @@ TEST_F(BarDropTest, DroppedFilesBecomeTheGroupsNextShortcutsAndShowAtOnce)
     EXPECT_EQ(bar.tbShortCuts->VisibleTags(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     int menuItems = 0;
     for (QAction* group : bar.pmShrts->actions())
-        if (group->menu())
-            menuItems += group->menu()->actions().size();
+        if (QMenu* shortcuts = group->menu()) {
+            // A group's items are made as its submenu opens.
+            shortcuts->popup(QPoint(0, 0));
+            shortcuts->hide();
+            menuItems += shortcuts->actions().size();
+        }
     EXPECT_EQ(menuItems, 10);
     qunsetenv("LANG");
 }

@@ -122,6 +122,10 @@ TEST_F(BarMenusTest, ShortcutsMenuListsGroupsWithTheirShortcuts)
     EXPECT_EQ(groups[0]->data().toInt(), 1);
     EXPECT_FALSE(groups[0]->icon().isNull());
     ASSERT_NE(groups[0]->menu(), nullptr);
+    // A group's shortcut items are made as its submenu opens.
+    EXPECT_TRUE(groups[0]->menu()->actions().isEmpty());
+    groups[0]->menu()->popup(QPoint(0, 0));
+    groups[0]->menu()->hide();
     const QList<QAction*> tools = groups[0]->menu()->actions();
     ASSERT_EQ(tools.size(), 3);
     EXPECT_EQ(tools[0]->text(), "Shell");
@@ -219,7 +223,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BarMenusTest, TrayPressChoosesTheMenu)
 {
     TfrmAppBar& bar = BuiltBar();
-    QCoreApplication::processEvents();
+    // The icon comes once the bar has been painted.
+    bar.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.jtiMain != nullptr; }));
     ASSERT_NE(bar.jtiMain, nullptr);
     bar.jtiMainMouseDown(Qt::LeftButton);
     EXPECT_EQ(bar.jtiMain->PopupMenu(), bar.pmShrts);

@@ -152,6 +152,18 @@ TEST_F(FreedesktopIcons, IconsOutOfFiles)
     }
 }
 
+TEST_F(FreedesktopIcons, ADamagedPngFileIsNoIconAndNoWordOnStandardError)
+{
+    QByteArray damaged = Png(Qt::red);
+    const qsizetype data = damaged.indexOf("IDAT") + 6;
+    damaged[data] = char(damaged[data] ^ 0x01);
+    ASSERT_TRUE(Write(path(QStringLiteral("damaged.png")), damaged));
+    test::StandardErrorCapture errors;
+    EXPECT_TRUE(service.ExtractIcon(path(QStringLiteral("damaged.png")), 0, 16).isNull());
+    EXPECT_FALSE(service.ExtractIcon(path(QStringLiteral("picture.png")), 0, 16).isNull());
+    EXPECT_EQ(errors.Text(), QByteArray());
+}
+
 TEST_F(FreedesktopIcons, IconCounts)
 {
     EXPECT_EQ(service.IconCount(path(QStringLiteral("two.ico"))), 2);

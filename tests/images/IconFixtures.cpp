@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QtEndian>
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace orv::test {
 
 namespace {
@@ -232,6 +235,172 @@ QByteArray PeFile(const QList<IconGroup>& groups)
     Set32(image, section + 16, quint32(rsrc.size()));
     Set32(image, section + 20, kSectionFileOffset);
     return image + rsrc;
+}
+
+namespace {
+
+constexpr int kHostileCount = 0xFFFF;
+
+// A PNG signature and a well-formed header chunk, then data that is no PNG.
+QByteArray DamagedPng(quint32 width, quint32 height)
+{
+    QByteArray out("\x89PNG\r\n\x1a\n", 8);
+    char raw[4];
+    qToBigEndian<quint32>(13, raw);
+    out.append(raw, 4).append("IHDR");
+    qToBigEndian(width, raw);
+    out.append(raw, 4);
+    qToBigEndian(height, raw);
+    out.append(raw, 4);
+    out.append("\x08\x06\x00\x00\x00", 5);
+    out.append("\x12\x34\x56\x78", 4);  // a wrong checksum
+    out.append(QByteArray("\0\0\0\x04IDAT\x55\x55\x55\x55\0\0\0\0", 16));
+    return out;
+}
+
+}  // namespace
+
+QByteArray HostilePeFile()
+{
+    constexpr quint32 kRsrcRva = 0x1000;
+    constexpr qsizetype kHeaders = 0x200;
+    const qsizetype sectionTable = qsizetype(kHostileCount) * 40;
+    const qsizetype rsrcOffset = (kHeaders + sectionTable + 0x1FF) / 0x200 * 0x200;
+
+    // The resource section: root; the picture type's directory of 65,535
+    // ids that all lead to one language directory and one data entry; the
+    // group type's directory of one id; then the data.
+    QByteArray rsrc;
+    auto directory = [&](quint16 ids) {
+        for (int i = 0; i < 7; ++i)
+            Put16(rsrc, 0);
+        Put16(rsrc, ids);
+    };
+    const quint32 iconTypes = 16 + 2 * 8;
+    const quint32 groupTypes = iconTypes + 16 + kHostileCount * 8;
+    const quint32 iconLanguage = groupTypes + 16 + 8;
+    const quint32 groupLanguage = iconLanguage + 24;
+    const quint32 iconData = groupLanguage + 24;
+    const quint32 groupData = iconData + 16;
+    const quint32 picture = groupData + 16;
+    const QByteArray png = DamagedPng(16, 16);
+    const quint32 group = picture + quint32(png.size() + 3) / 4 * 4;
+    directory(2);
+    Put32(rsrc, 3);
+    Put32(rsrc, 0x80000000u | iconTypes);
+    Put32(rsrc, 14);
+    Put32(rsrc, 0x80000000u | groupTypes);
+    directory(quint16(kHostileCount));
+    for (quint32 id = 1; id <= kHostileCount; ++id) {
+        Put32(rsrc, id);
+        Put32(rsrc, 0x80000000u | iconLanguage);
+    }
+    directory(1);
+    Put32(rsrc, 1);
+    Put32(rsrc, 0x80000000u | groupLanguage);
+    for (const quint32 data : {iconData, groupData}) {
+        directory(1);
+        Put32(rsrc, 1033);
+        Put32(rsrc, data);
+    }
+    const quint32 groupSize = 6 + kHostileCount * 14;
+    for (const auto& [at, size] : {std::pair(picture, quint32(png.size())), std::pair(group, groupSize)}) {
+        Put32(rsrc, kRsrcRva + at);
+        Put32(rsrc, size);
+        Put32(rsrc, 0);
+        Put32(rsrc, 0);
+    }
+    rsrc.append(png);
+    Align(rsrc, 4);
+    Put16(rsrc, 0);
+    Put16(rsrc, 1);
+    Put16(rsrc, quint16(kHostileCount));
+    for (quint32 id = 1; id <= kHostileCount; ++id) {
+        rsrc.append("\x10\x10\0\0", 4);
+        Put16(rsrc, 1);
+        Put16(rsrc, 32);
+        Put32(rsrc, quint32(png.size()));
+        Put16(rsrc, quint16(id));
+    }
+    Align(rsrc, 0x200);
+
+    QByteArray image(rsrcOffset, '\0');
+    image[0] = 'M';
+    image[1] = 'Z';
+    constexpr qsizetype pe = 0x40;
+    Set32(image, 0x3C, pe);
+    image.replace(pe, 4, QByteArray("PE\0\0", 4));
+    const qsizetype coff = pe + 4;
+    Set16(image, coff, 0x14C);
+    Set16(image, coff + 2, quint16(kHostileCount));
+    Set16(image, coff + 16, 224);
+    const qsizetype optional = coff + 20;
+    Set16(image, optional, 0x10B);
+    Set32(image, optional + 92, 16);
+    Set32(image, optional + 96 + 2 * 8, kRsrcRva);
+    Set32(image, optional + 96 + 2 * 8 + 4, quint32(rsrc.size()));
+    // Small sections far above the resources, so that finding an address
+    // walks past all of them; the resource section comes last.
+    for (qsizetype i = 0; i < kHostileCount; ++i) {
+        const qsizetype header = optional + 224 + i * 40;
+        const bool resources = i == kHostileCount - 1;
+        Set32(image, header + 8, resources ? quint32(rsrc.size()) : 0x10);
+        Set32(image, header + 12, resources ? kRsrcRva : quint32(0x01000000 + i * 0x10));
+        Set32(image, header + 16, resources ? quint32(rsrc.size()) : 0x10);
+        Set32(image, header + 20, resources ? quint32(rsrcOffset) : 0);
+    }
+    return image + rsrc;
+}
+
+QByteArray HostileIcoFile()
+{
+    QByteArray out;
+    Put16(out, 0);
+    Put16(out, 1);
+    Put16(out, quint16(kHostileCount));
+    QList<QByteArray> pictures;
+    quint32 offset = 6 + 16 * kHostileCount;
+    for (int i = 0; i < kHostileCount; ++i) {
+        // Every picture a size of its own, so all of them form one icon.
+        const QByteArray png = DamagedPng(quint32(1 + i % 1024), quint32(1 + i / 1024));
+        out.append(char(0)).append(char(0)).append(char(0)).append(char(0));
+        Put16(out, 1);
+        Put16(out, 32);
+        Put32(out, quint32(png.size()));
+        Put32(out, offset);
+        offset += quint32(png.size());
+        pictures.append(png);
+    }
+    for (const QByteArray& png : pictures)
+        out.append(png);
+    return out;
+}
+
+StandardErrorCapture::StandardErrorCapture()
+{
+    file_.open();
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    ::dup2(file_.handle(), STDERR_FILENO);
+}
+
+StandardErrorCapture::~StandardErrorCapture() { Release(); }
+
+QByteArray StandardErrorCapture::Text()
+{
+    Release();
+    file_.seek(0);
+    return file_.readAll();
+}
+
+void StandardErrorCapture::Release()
+{
+    if (saved_ < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    saved_ = -1;
 }
 
 }  // namespace orv::test

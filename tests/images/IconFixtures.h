@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QList>
+#include <QTemporaryFile>
 
 namespace orv::test {
 
@@ -26,5 +27,30 @@ struct IconGroup {
 // A minimal 32-bit Windows program image whose only section holds these
 // icon groups as resources, in this order.
 QByteArray PeFile(const QList<IconGroup>& groups);
+
+// A crafted Windows program of about 4 MB: 65,535 sections, the resource
+// section last, 65,535 distinct pictures that all share one small damaged
+// PNG, and one icon group that lists all of them.
+QByteArray HostilePeFile();
+
+// A crafted .ico file of about 4 MB: 65,535 PNG pictures of as many sizes,
+// each a valid signature and header followed by damaged data.
+QByteArray HostileIcoFile();
+
+// Everything written to standard error while it lives (decoders write
+// there, out of the program's reach).
+class StandardErrorCapture {
+public:
+    StandardErrorCapture();
+    ~StandardErrorCapture();
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+    QByteArray Text();
+
+private:
+    void Release();
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
 
 }  // namespace orv::test

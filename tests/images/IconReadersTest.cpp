@@ -1,19 +1,27 @@
 #include "IconFixtures.h"
 
 #include "platform/IcoReader.h"
+#include "platform/IconByteReader.h"
 #include "platform/PeIconReader.h"
 
+#include <QBuffer>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <zlib.h>
 
 namespace orv::platform {
 namespace {
 
 using test::BitmapPicture;
+using test::HostileIcoFile;
+using test::HostilePeFile;
 using test::IcoFile;
 using test::PeFile;
 using test::PngPicture;
+using test::StandardErrorCapture;
 
 QRgb CentreOf(const QImage& image)
 {
@@ -163,6 +171,141 @@ TEST(IconReaders, SurviveDamagedAndHostileFiles)
         PeIconCount(bytes);
         return IcoIcon(PeIconAsIco(bytes, 0), 0, 32);
     });
+}
+
+// What a reader asks of a file: the number of reads and bytes.
+class CountingSource final : public ByteSource {
+public:
+    explicit CountingSource(QByteArrayView bytes) : bytes_(bytes) {}
+    QByteArray read(qint64 offset, qint64 length) const override
+    {
+        const QByteArray piece = bytes_.read(offset, length);
+        ++reads;
+        bytesRead += piece.size();
+        return piece;
+    }
+    mutable qint64 reads = 0;
+    mutable qint64 bytesRead = 0;
+
+private:
+    ViewByteSource bytes_;
+};
+
+TEST(PeIconReader, ACraftedProgramCostsReadsInProportionToItsSize)
+{
+    // 65,535 sections, the resources in the last; one group of 65,535
+    // pictures. Each lookup of a picture used to walk the section table and
+    // read its directory, entry and data again.
+    const QByteArray program = HostilePeFile();
+    CountingSource file(program);
+    EXPECT_EQ(PeIconCount(file), 1);
+    const QByteArray ico = PeIconAsIco(file, 0);
+    const qint64 blocks = program.size() / (16 * 1024) + 1;
+    EXPECT_LE(file.reads, blocks + 16);
+    EXPECT_LE(file.bytesRead, 2 * program.size());
+    // The icon keeps a sane number of its pictures.
+    qsizetype pictures = 0;
+    for (const auto& icon : ReadIcoIcons(ico))
+        pictures += icon.size();
+    EXPECT_GT(pictures, 0);
+    EXPECT_LE(pictures, 256);
+}
+
+QByteArray Encoded(const QImage& image)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return out;
+}
+
+void PutChunk(QByteArray& png, const char* type, const QByteArray& content)
+{
+    char raw[4];
+    qToBigEndian(quint32(content.size()), raw);
+    png.append(raw, 4);
+    const QByteArray body = QByteArray(type, 4) + content;
+    png.append(body);
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size()))),
+                 raw);
+    png.append(raw, 4);
+}
+
+// A PNG made by hand: its header fields and its rows as they are before
+// compression (a filter byte, then the row), every checksum right.
+QByteArray HandMadePng(quint32 width, quint32 height, quint8 depth, quint8 colourType, bool interlaced,
+                       const QByteArray& rows, const QByteArray& palette = {})
+{
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = char(depth);
+    header[9] = char(colourType);
+    header[12] = char(interlaced ? 1 : 0);
+    PutChunk(png, "IHDR", header);
+    if (!palette.isEmpty())
+        PutChunk(png, "PLTE", palette);
+    // qCompress puts the length in front of the zlib stream.
+    PutChunk(png, "IDAT", qCompress(rows).sliced(4));
+    PutChunk(png, "IEND", {});
+    return png;
+}
+
+TEST(IcoReader, DamagedPngPicturesAreRefusedWithoutAWordOnStandardError)
+{
+    const QByteArray grey2x2 = QByteArray("\0\x10\0\x20\0\x30\x40", 7);
+    QByteArray flipped = HandMadePng(4, 1, 8, 0, false, QByteArray("\0abcd", 5));
+    flipped[flipped.indexOf("IDAT") + 6] ^= 0x01;
+    struct Case {
+        const char* name;
+        QByteArray png;
+    } const cases[] = {
+        {"a flipped bit in the image data", flipped},
+        {"an unknown row filter", HandMadePng(4, 1, 8, 0, false, QByteArray("\x05" "abcd", 5))},
+        {"rows missing", HandMadePng(4, 2, 8, 0, false, QByteArray("\0abcd", 5))},
+        {"bytes beyond the last row", HandMadePng(4, 1, 8, 0, false, QByteArray("\0abcdef", 7))},
+        {"interlaced, a pass short", HandMadePng(2, 2, 8, 0, true, grey2x2.first(5))},
+        {"a palette picture with no palette", HandMadePng(4, 1, 8, 3, false, QByteArray(5, '\0'))},
+        {"a depth no colour type has", HandMadePng(4, 1, 5, 0, false, QByteArray("\0abc", 4))},
+        {"no end chunk", PngPicture(16, Qt::red).chopped(12)},
+    };
+    StandardErrorCapture errors;
+    for (const Case& c : cases)
+        EXPECT_TRUE(IcoIcon(IcoFile({c.png}), 0, 32).isNull()) << c.name;
+    EXPECT_TRUE(IcoIcon(HostileIcoFile(), 0, 16).isNull());
+    EXPECT_TRUE(IcoIcon(PeIconAsIco(HostilePeFile(), 0), 0, 16).isNull());
+    EXPECT_EQ(errors.Text(), QByteArray());
+
+    // The same hand-made pictures, sound, decode.
+    EXPECT_EQ(IcoIcon(IcoFile({HandMadePng(4, 1, 8, 0, false, QByteArray("\0abcd", 5))}), 0, 16).size(),
+              QSize(4, 1));
+    EXPECT_EQ(IcoIcon(IcoFile({HandMadePng(2, 2, 8, 0, true, grey2x2)}), 0, 16).size(), QSize(2, 2));
+    EXPECT_EQ(IcoIcon(IcoFile({HandMadePng(4, 1, 8, 3, false, QByteArray(5, '\0'),
+                                           QByteArray("\xff\0\0", 3))}),
+                      0, 16)
+                  .size(),
+              QSize(4, 1));
+}
+
+TEST(IcoReader, SoundPngPicturesOfEveryKindDecode)
+{
+    QImage colour(24, 20, QImage::Format_ARGB32);
+    colour.fill(QColor(10, 200, 30, 180));
+    const QImage kinds[] = {
+        colour,
+        colour.convertToFormat(QImage::Format_RGB32),
+        colour.convertToFormat(QImage::Format_Indexed8),
+        colour.convertToFormat(QImage::Format_Grayscale8),
+        colour.convertToFormat(QImage::Format_Grayscale16),
+        colour.convertToFormat(QImage::Format_RGBA64),
+        colour.convertToFormat(QImage::Format_Mono),
+    };
+    for (const QImage& kind : kinds) {
+        const QImage image = IcoIcon(IcoFile({Encoded(kind)}), 0, 24);
+        EXPECT_EQ(image.size(), QSize(24, 20)) << kind.format();
+    }
 }
 
 }  // namespace

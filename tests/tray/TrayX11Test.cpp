@@ -1,6 +1,7 @@
 #include "shell/TCoolTrayIcon.h"
 #include "tests/support/XSession.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QSignalSpy>
@@ -69,6 +70,29 @@ TEST_F(TrayX11Test, ShowsTheProgramsIconWithItsTooltip)
     EXPECT_EQ(icon->toolTip(), "Orvane");
     EXPECT_FALSE(icon->icon().isNull());
     EXPECT_TRUE(tray->IconVisible());
+}
+
+// What a screen reader is told of the window that shows the icon in the
+// tray, also after the icon was hidden and shown again (a new window).
+TEST_F(TrayX11Test, TheIconsWindowHasANameAndADescription)
+{
+    const auto told = [](QAccessible::Text text) {
+        QStringList said;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->inherits("QSystemTrayIconSys"))
+                said << QAccessible::queryAccessibleInterface(window)->text(text);
+        }
+        return said;
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(WaitFor([&] { return told(QAccessible::Name) == QStringList{"Orvane"}; }, 3000))
+            << told(QAccessible::Name).join(',').toStdString();
+        EXPECT_EQ(told(QAccessible::Description), QStringList{TCoolTrayIcon::kAccessibleDescription});
+        tray->SetIconVisible(false);
+        test::Spin(200);
+        tray->SetIconVisible(true);
+        ASSERT_TRUE(Embedded());
+    }
 }
 
 TEST_F(TrayX11Test, LeftOpensTheShortcutsMenuRightTheMainMenuMiddleNothing)
