@@ -5,6 +5,7 @@
 #include "app/ItemImageSource.h"
 #include "app/ScrollStrip.h"
 #include "dialogs/TfrmRunDialog.h"
+#include "infoblocks/InfoBlockStrip.h"
 #include "launch/DelayedLaunch.h"
 #include "launch/LaunchEngine.h"
 #include "launch/ShortcutHotKeys.h"
@@ -91,8 +92,10 @@ void TfrmAppBar::CreateControls()
     tbShortCuts = new BarToolBar(QStringLiteral("tbShortCuts"));
     tbScroll->ContentLayout()->addWidget(tbOrv);
     tbScroll->ContentLayout()->addWidget(tbShortCuts);
-    tbInfoBlock = new QWidget;
-    tbInfoBlock->setObjectName(QStringLiteral("tbInfoBlock"));
+    tbInfoBlock = new InfoBlockStrip(
+        {&infoBlockStore_, platform_.keyboard, platform_.launch ? &platform_.launch->shell() : nullptr,
+         files_.user, files_.commandHistory(), [this](const QString& text) { reportError_(text); },
+         {}, {}, {}});
     tbScroll->TrailingLayout()->addWidget(tbInfoBlock);
 
     pmShrts = new QMenu(this);
@@ -232,6 +235,12 @@ void TfrmAppBar::InitAll()
     LoadCommandHistory();
 }
 
+void TfrmAppBar::LoadCommandHistory()
+{
+    if (!tbInfoBlock->acbCL->isHidden())
+        tbInfoBlock->LoadCommandHistory();
+}
+
 void TfrmAppBar::BuildGroupBar()
 {
     std::unique_ptr<BarImageSource> images;
@@ -352,8 +361,13 @@ void TfrmAppBar::acAppBarDocked(TacAppBarPlacement placement)
     const int alignment = MainPanelAlignment(placement);
     if (alignment < 0)
         return;
+    // Docking is applied again whenever the desktop's reservations move; the
+    // value is written (an atomic, flushed replacement of the file) only
+    // when it changes.
+    const QString key = QString::fromLatin1(pref::MP_Align);
     RunReportingErrors(reportError_, [&] {
-        preferences_.WriteInteger(QString::fromLatin1(pref::MP_Align), alignment);
+        if (preferences_.ReadInteger(key, -1) != alignment)
+            preferences_.WriteInteger(key, alignment);
     });
 }
 
@@ -435,10 +449,14 @@ void TfrmAppBar::SetSlideTime(int milliseconds)
 
 void TfrmAppBar::SetFloatingWindow(bool) {}
 
-void TfrmAppBar::ConfigureInfoBlock(InfoBlock, bool, const InfoBlockSettings&) {}
+void TfrmAppBar::ConfigureInfoBlock(InfoBlock block, bool active, const InfoBlockSettings& settings)
+{
+    tbInfoBlock->Configure(block, active, settings);
+}
 
 void TfrmAppBar::LayoutStrip()
 {
+    tbInfoBlock->Layout();
     PlaceStrip();
     tbScroll->Relayout();
 }

@@ -25,6 +25,7 @@ class BarButton;
 class BarImageSource;
 class BarToolBar;
 class DelayedLaunch;
+class InfoBlockStrip;
 class IniFile;
 class LaunchEngine;
 class ScrollStrip;
@@ -53,9 +54,8 @@ public:
     void BuildShortcutBar();
     void BuildShortcutMenu();
     void ApplyPreferences();
-    // The command-line block's history: nothing to load while the bar has
-    // no command-line block.
-    void LoadCommandHistory() {}
+    // The command-line block's history (while that block is shown).
+    void LoadCommandHistory();
     void SelectGroup(OrvNumber group) { CurrentGroup = group; }
 
     OrvNumber CurrentGroup = 1;
@@ -92,7 +92,7 @@ public:
     ScrollStrip* tbScroll = nullptr;
     BarToolBar* tbOrv = nullptr;
     BarToolBar* tbShortCuts = nullptr;
-    QWidget* tbInfoBlock = nullptr;
+    InfoBlockStrip* tbInfoBlock = nullptr;
     ImageList ilGrSt;
     ImageList ilIcons;
     QMenu* pmShrts = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/x11/NativeHotKeyPlatform.h"
 #include "platform/x11/NativeIconService.h"
 #include "platform/x11/NativeLaunchPlatform.h"
+#include "platform/x11/X11KeyboardPlatform.h"
 
 namespace orv::platform {
 
@@ -14,13 +15,15 @@ NativePlatform::NativePlatform()
       icons_(CreateNativeIconService()),
       launch_(CreateNativeLaunchPlatform()),
       hotKeys_(CreateNativeHotKeyPlatform()),
-      dock_(CreateNativeDockPlatform())
+      dock_(CreateNativeDockPlatform()),
+      keyboard_(std::make_unique<X11KeyboardPlatform>())
 {
     services_.system = system_.get();
     services_.icons = icons_.get();
     services_.launch = launch_.get();
     services_.hotKeys = hotKeys_.get();
     services_.dock = dock_.get();
+    services_.keyboard = keyboard_.get();
 }
 
 // The services are destroyed in the reverse order of their making.

@@ -104,12 +104,17 @@ ShellCommand ProgramCommand(const QString& verb, const QString& program,
 ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
                                  const QString& parameters, const QString& directory)
 {
+    return ResolveShellCommand(verb, file, QProcess::splitCommand(parameters), directory);
+}
+
+ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
+                                 const QStringList& arguments, const QString& directory)
+{
     if (file.isEmpty())
         return {};
     // A FILE under "~" gives its folder under "~" too.
     const QString folder = ExpandHome(directory);
     const QString action = verb.toLower();
-    const QStringList arguments = QProcess::splitCommand(parameters);
     QString path = ExpandHome(file);
     if (!QFileInfo::exists(path) && IsAddress(path))
         return OpenerCommand(path, folder);
@@ -174,6 +179,15 @@ void ShellLauncher::ShellExecute(OwnerWindow owner, const QString& verb, const Q
     Q_UNUSED(owner);
     Q_UNUSED(show);
     const ShellCommand command = ResolveShellCommand(verb, file, parameters, directory);
+    if (!command.program.isEmpty())
+        starter_.Start(command.program, command.arguments, command.directory);
+}
+
+void ShellLauncher::StartCommandLine(const QStringList& words)
+{
+    if (words.isEmpty())
+        return;
+    const ShellCommand command = ResolveShellCommand({}, words.first(), words.mid(1), {});
     if (!command.program.isEmpty())
         starter_.Start(command.program, command.arguments, command.directory);
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/LaunchTypes.h"
+
+class QWidget;
+
+namespace orv::platform {
+
+// The keyboard's lock keys as its indicators show them.
+struct LockKeyState {
+    bool numLock = false;
+    bool capsLock = false;
+    bool scrollLock = false;
+    bool operator==(const LockKeyState&) const = default;
+};
+
+// The keyboard as the bar's info blocks need it: the lock lights, and the
+// keyboard focus lent to the bar (which never takes it by itself) while the
+// user types into one of its fields, then given back.
+class KeyboardPlatform {
+public:
+    KeyboardPlatform() = default;
+    KeyboardPlatform(const KeyboardPlatform&) = delete;
+    KeyboardPlatform& operator=(const KeyboardPlatform&) = delete;
+    virtual ~KeyboardPlatform() = default;
+
+    // The lock states now; a lock that cannot be read is off.
+    virtual LockKeyState LockKeys() = 0;
+    // The top-level window the user works in; kNoWindow when there is none.
+    virtual WindowHandle ActiveWindow() = 0;
+    // Gives the keyboard focus to window (a top-level widget that does not
+    // take the focus by itself).
+    virtual void TakeKeyboard(QWidget* window) = 0;
+    // Makes window the active one again; nothing for kNoWindow or a window
+    // that is gone.
+    virtual void ActivateWindow(WindowHandle window) = 0;
+};
+
+}  // namespace orv::platform
