@@ -237,9 +237,10 @@ void ClockBlock::PaintDrum(QPainter& painter)
 {
     const QString text = TimeText(shown_);
     const qreal progress = rollTimer_.isActive() ? qMin<qreal>(1.0, rollClock_.elapsed() / qreal(kRollMs)) : 1.0;
-    const auto cells = Cells(QRectF(rect()).adjusted(1, 1, -1, -1), 0.75);
+    const auto cells = Cells(QRectF(rect()).adjusted(1, 1, -1, -1), 0.62);
     QFont font = this->font();
-    font.setPixelSize(qMax(6, int(cells[0].height() * 0.8)));
+    // As wide as a drum allows: a digit is about 0.6 of its pixel size wide.
+    font.setPixelSize(qMax(6, int(qMin(cells[0].height() * 0.85, cells[0].width() * 1.55))));
     font.setBold(true);
     painter.setFont(font);
     for (int i = 0; i < 8; ++i) {

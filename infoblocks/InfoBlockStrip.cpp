@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTime>
 
 #include <thread>
 
@@ -71,7 +72,23 @@ InfoBlockStrip::InfoBlockStrip(Context context, QWidget* parent)
     connect(acbCL, &CommandLineBlock::finished, this, &InfoBlockStrip::GiveKeyboardBack);
 
     tmrInfoBlocks.setInterval(kInfoBlocksIntervalMs);
+    // Kept in step with the turn of the second, so the uptime and the clock
+    // change in one pass of the event loop and the bar repaints once.
+    tmrInfoBlocks.setTimerType(Qt::PreciseTimer);
     connect(&tmrInfoBlocks, &QTimer::timeout, this, &InfoBlockStrip::tmrInfoBlocksTimer);
+    phase_.setSingleShot(true);
+    phase_.setTimerType(Qt::PreciseTimer);
+    connect(&phase_, &QTimer::timeout, this, [this] {
+        tmrInfoBlocks.start();
+        tmrInfoBlocksTimer();
+    });
+    // Lights that follow the keyboard's own events need no reading at each
+    // tick (the tick still reads them where they cannot be followed).
+    if (context_.keyboard)
+        context_.keyboard->WatchLockKeys([this] {
+            if (!pnlKeyState->isHidden())
+                pnlKeyState->SetLocks(context_.keyboard->LockKeys());
+        });
     tmrHostName.setInterval(kHostNameIntervalMs);
     connect(&tmrHostName, &QTimer::timeout, this, &InfoBlockStrip::tmrHostNameTimer);
     Layout();
@@ -139,10 +156,12 @@ void InfoBlockStrip::Layout()
 void InfoBlockStrip::UpdateTimers()
 {
     const bool ticking = !pnlKeyState->isHidden() || !pnlUptime->isHidden();
-    if (ticking && !tmrInfoBlocks.isActive())
-        tmrInfoBlocks.start();
-    else if (!ticking)
+    if (ticking && !tmrInfoBlocks.isActive() && !phase_.isActive()) {
+        phase_.start(1000 - QTime::currentTime().msec() + 5);
+    } else if (!ticking) {
         tmrInfoBlocks.stop();
+        phase_.stop();
+    }
     if (pnlHostname->isHidden())
         tmrHostName.stop();
     else if (!tmrHostName.isActive())

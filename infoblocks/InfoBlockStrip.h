@@ -64,6 +64,8 @@ public:
     HostNameBlock* pnlHostname;
     QTimer tmrInfoBlocks;
     QTimer tmrHostName;
+    // Until tmrInfoBlocks starts: a wait for the turn of the second.
+    bool InfoBlocksTicking() const { return tmrInfoBlocks.isActive() || phase_.isActive(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +78,7 @@ private:
     void GiveKeyboardBack();
 
     Context context_;
+    QTimer phase_;
     QString uptimePrefix_;
     bool lookupInFlight_ = false;
     quint64 returnWindow_ = 0;

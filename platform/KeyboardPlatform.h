@@ -2,6 +2,8 @@
 
 #include "platform/LaunchTypes.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace orv::platform {
@@ -26,6 +28,10 @@ public:
 
     // The lock states now; a lock that cannot be read is off.
     virtual LockKeyState LockKeys() = 0;
+    // Calls changed (on the user-interface thread) each time a lock light
+    // changes, from now on; false when the lights cannot be watched and must
+    // be read again to see a change.
+    virtual bool WatchLockKeys(std::function<void()> changed) = 0;
     // The top-level window the user works in; kNoWindow when there is none.
     virtual WindowHandle ActiveWindow() = 0;
     // Gives the keyboard focus to window (a top-level widget that does not

@@ -169,17 +169,18 @@ TEST_F(Strip, HiddenBlocksTakeNoRoomAndShownOnesStandInOrder)
 
 TEST_F(Strip, TimersRunOnlyForShownBlocks)
 {
-    EXPECT_FALSE(strip->tmrInfoBlocks.isActive());
+    EXPECT_FALSE(strip->InfoBlocksTicking());
     EXPECT_FALSE(strip->tmrHostName.isActive());
     strip->Configure(InfoBlock::Uptime, true, Width(100));
-    EXPECT_TRUE(strip->tmrInfoBlocks.isActive());
+    EXPECT_TRUE(strip->InfoBlocksTicking());
+    EXPECT_TRUE(WaitFor([&] { return strip->tmrInfoBlocks.isActive(); }, 1500));
     EXPECT_EQ(strip->tmrInfoBlocks.interval(), 500);
     strip->Configure(InfoBlock::HostName, true, Width(100));
     EXPECT_TRUE(strip->tmrHostName.isActive());
     EXPECT_EQ(strip->tmrHostName.interval(), 10000);
     strip->Configure(InfoBlock::Uptime, false, {});
     strip->Configure(InfoBlock::HostName, false, {});
-    EXPECT_FALSE(strip->tmrInfoBlocks.isActive());
+    EXPECT_FALSE(strip->InfoBlocksTicking());
     EXPECT_FALSE(strip->tmrHostName.isActive());
 }
 
@@ -189,9 +190,10 @@ TEST_F(Strip, LightsFollowTheLockKeys)
     LockLight* lights[] = {strip->pnlKeyState->shpNL, strip->pnlKeyState->shpCL,
                            strip->pnlKeyState->shpSL};
     const platform::LockKeyState states[] = {{true, false, false}, {false, true, true}, {}};
+    ASSERT_TRUE(keyboard.locksChanged);
     for (const auto& state : states) {
         keyboard.locks = state;
-        strip->tmrInfoBlocksTimer();
+        keyboard.locksChanged();  // what the keyboard's own event does
         const bool on[] = {state.numLock, state.capsLock, state.scrollLock};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(lights[i]->Colour(), on[i] ? QColor(0x00FF00) : QColor(0xFFFFFF));
