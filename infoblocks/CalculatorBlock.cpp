@@ -188,9 +188,12 @@ CalculatorBlock::CalculatorBlock(QWidget* parent)
 
 void CalculatorBlock::Configure(bool round, int places)
 {
+    const double value = Value();
     round_ = round;
     places_ = qMax(0, places);
+    delete edit_->validator();
     edit_->setValidator(new CalculatorValidator(places_, edit_));
+    SetValue(value);
 }
 
 double CalculatorBlock::Value() const

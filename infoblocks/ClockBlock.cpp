@@ -100,6 +100,7 @@ ClockBlock::ClockBlock(QWidget* parent) : QWidget(parent), now_([] { return QTim
     shown_ = now_();
     shown_ = QTime(shown_.hour(), shown_.minute(), shown_.second());
     previousText_ = TimeText(shown_);
+    setAccessibleDescription(previousText_);
 }
 
 void ClockBlock::SetStyle(ClockStyle style)
