@@ -102,7 +102,8 @@ void CalculatorEngine::Operator(CalcOp op)
 {
     if (error_)
         return;
-    // A second operator right after the first only replaces it.
+    // Operations chain left to right; an operator typed right after another
+    // only replaces it.
     if (pending_ != CalcOp::None && !fresh_)
         Equals();
     if (error_)

@@ -231,6 +231,7 @@ bool InfoBlockStrip::eventFilter(QObject* watched, QEvent* event)
     if (watched == jceCalculator->Edit() && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            jceCalculator->SetValue(jceCalculator->Value());  // rounded as set
             GiveKeyboardBack();
             return true;
         }

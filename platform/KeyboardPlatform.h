@@ -37,8 +37,9 @@ public:
     // Gives the keyboard focus to window (a top-level widget that does not
     // take the focus by itself).
     virtual void TakeKeyboard(QWidget* window) = 0;
-    // Makes window the active one again; nothing for kNoWindow or a window
-    // that is gone.
+    // Makes window the active one again. For kNoWindow, or a window that is
+    // gone, the keyboard goes to whatever window is under the pointer, so it
+    // never stays with the bar.
     virtual void ActivateWindow(WindowHandle window) = 0;
 };
 

@@ -189,8 +189,13 @@ void X11KeyboardPlatform::TakeKeyboard(QWidget* window)
 void X11KeyboardPlatform::ActivateWindow(WindowHandle window)
 {
     Display* display = LaunchX11Display();
-    if (!display || window == kNoWindow || !Viewable(display, window))
+    if (!display)
         return;
+    if (window == kNoWindow || !Viewable(display, window)) {
+        XSetInputFocus(display, PointerRoot, RevertToPointerRoot, CurrentTime);
+        XFlush(display);
+        return;
+    }
     // Asked as a pager would (source 2), so the window manager obeys and
     // raises its own idea of the active window along with the focus.
     XEvent event{};
