@@ -235,11 +235,7 @@ void TfrmAppBar::InitAll()
     LoadCommandHistory();
 }
 
-void TfrmAppBar::LoadCommandHistory()
-{
-    if (!tbInfoBlock->acbCL->isHidden())
-        tbInfoBlock->LoadCommandHistory();
-}
+void TfrmAppBar::LoadCommandHistory() { tbInfoBlock->LoadCommandHistory(); }
 
 void TfrmAppBar::BuildGroupBar()
 {
@@ -361,9 +357,8 @@ void TfrmAppBar::acAppBarDocked(TacAppBarPlacement placement)
     const int alignment = MainPanelAlignment(placement);
     if (alignment < 0)
         return;
-    // Docking is applied again whenever the desktop's reservations move; the
-    // value is written (an atomic, flushed replacement of the file) only
-    // when it changes.
+    // Docking is applied again whenever the desktop's reservations move; an
+    // unchanged edge costs no locked update of the preferences file.
     const QString key = QString::fromLatin1(pref::MP_Align);
     RunReportingErrors(reportError_, [&] {
         if (preferences_.ReadInteger(key, -1) != alignment)

@@ -37,39 +37,12 @@ InfoBlockStrip::InfoBlockStrip(Context context, QWidget* parent)
     if (!context_.computerName)
         context_.computerName = platform::ComputerName;
 
-    jceCalculator = new CalculatorBlock(this);
-    const TAHMControlStore* store = context_.store;
-    acbCL = new CommandLineBlock(
-        {context_.shell, context_.historyFile,
-         [store] {
-             return store ? store->ReadInteger(Key(pref::CLHistory), kDefaultHistorySize)
-                          : kDefaultHistorySize;
-         },
-         context_.reportError},
-        this);
-    pnlKeyState = new KeyStateBlock(this);
-    dxfClock = new ClockBlock(this);
-    pnlUptime = new UptimeBlock(this);
-    pnlHostname = new HostNameBlock(this);
-
     // As high as the bar's strip leaves room for, whatever the blocks'
     // own heights.
     setFixedHeight(kStripHeight);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    for (QWidget* block : {static_cast<QWidget*>(jceCalculator), static_cast<QWidget*>(acbCL),
-                           static_cast<QWidget*>(pnlKeyState), static_cast<QWidget*>(dxfClock),
-                           static_cast<QWidget*>(pnlUptime), static_cast<QWidget*>(pnlHostname)}) {
-        block->hide();
-        block->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        layout->addWidget(block);
-    }
-    // The two fields that take typing: a click there lends the bar the
-    // keyboard, and finishing gives it back.
-    jceCalculator->Edit()->installEventFilter(this);
-    acbCL->lineEdit()->installEventFilter(this);
-    connect(acbCL, &CommandLineBlock::finished, this, &InfoBlockStrip::GiveKeyboardBack);
 
     tmrInfoBlocks.setInterval(kInfoBlocksIntervalMs);
     // Kept in step with the turn of the second, so the uptime and the clock
@@ -82,19 +55,71 @@ InfoBlockStrip::InfoBlockStrip(Context context, QWidget* parent)
         tmrInfoBlocks.start();
         tmrInfoBlocksTimer();
     });
-    // Lights that follow the keyboard's own events need no reading at each
-    // tick (the tick still reads them where they cannot be followed).
-    if (context_.keyboard)
-        context_.keyboard->WatchLockKeys([this] {
-            if (!pnlKeyState->isHidden())
-                pnlKeyState->SetLocks(context_.keyboard->LockKeys());
-        });
     tmrHostName.setInterval(kHostNameIntervalMs);
     connect(&tmrHostName, &QTimer::timeout, this, &InfoBlockStrip::tmrHostNameTimer);
     Layout();
 }
 
 InfoBlockStrip::~InfoBlockStrip() = default;
+
+bool InfoBlockStrip::Shown(const QWidget* block) { return block && !block->isHidden(); }
+
+// A block is made the first time it is shown, so a bar without blocks
+// carries none of them.
+QWidget* InfoBlockStrip::MakeBlock(InfoBlock block)
+{
+    if (QWidget* made = Block(block))
+        return made;
+    QWidget* made = nullptr;
+    switch (block) {
+    case InfoBlock::Calculator:
+        made = jceCalculator = new CalculatorBlock(this);
+        // The two fields that take typing: a click there lends the bar the
+        // keyboard, and finishing gives it back.
+        jceCalculator->Edit()->installEventFilter(this);
+        break;
+    case InfoBlock::CommandLine: {
+        const TAHMControlStore* store = context_.store;
+        made = acbCL = new CommandLineBlock(
+            {context_.shell, context_.historyFile,
+             [store] {
+                 return store ? store->ReadInteger(Key(pref::CLHistory), kDefaultHistorySize)
+                              : kDefaultHistorySize;
+             },
+             context_.reportError},
+            this);
+        acbCL->lineEdit()->installEventFilter(this);
+        connect(acbCL, &CommandLineBlock::finished, this, &InfoBlockStrip::GiveKeyboardBack);
+        break;
+    }
+    case InfoBlock::KeyState:
+        made = pnlKeyState = new KeyStateBlock(this);
+        // Lights that follow the keyboard's own events need no reading at
+        // each tick (the tick still reads them where they cannot be followed).
+        if (context_.keyboard)
+            context_.keyboard->WatchLockKeys([this] {
+                if (Shown(pnlKeyState))
+                    pnlKeyState->SetLocks(context_.keyboard->LockKeys());
+            });
+        break;
+    case InfoBlock::Clock:
+        made = dxfClock = new ClockBlock(this);
+        break;
+    case InfoBlock::Uptime:
+        made = pnlUptime = new UptimeBlock(this);
+        break;
+    case InfoBlock::HostName:
+        made = pnlHostname = new HostNameBlock(this);
+        break;
+    }
+    made->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // In the order of the blocks, whichever were made before.
+    int index = 0;
+    for (int b = 1; b < int(block); ++b)
+        index += Block(InfoBlock(b)) ? 1 : 0;
+    static_cast<QHBoxLayout*>(layout())->insertWidget(index, made);
+    return made;
+}
 
 QWidget* InfoBlockStrip::Block(InfoBlock block) const
 {
@@ -111,12 +136,13 @@ QWidget* InfoBlockStrip::Block(InfoBlock block) const
 
 void InfoBlockStrip::Configure(InfoBlock block, bool active, const InfoBlockSettings& settings)
 {
-    QWidget* widget = Block(block);
     if (!active) {
-        widget->hide();
+        if (QWidget* widget = Block(block))
+            widget->hide();
         UpdateTimers();
         return;
     }
+    QWidget* widget = MakeBlock(block);
     widget->setFixedWidth(qMax(0, settings.width));
     switch (block) {
     case InfoBlock::Calculator:
@@ -155,14 +181,14 @@ void InfoBlockStrip::Layout()
 
 void InfoBlockStrip::UpdateTimers()
 {
-    const bool ticking = !pnlKeyState->isHidden() || !pnlUptime->isHidden();
+    const bool ticking = Shown(pnlKeyState) || Shown(pnlUptime);
     if (ticking && !tmrInfoBlocks.isActive() && !phase_.isActive()) {
         phase_.start(1000 - QTime::currentTime().msec() + 5);
     } else if (!ticking) {
         tmrInfoBlocks.stop();
         phase_.stop();
     }
-    if (pnlHostname->isHidden())
+    if (!Shown(pnlHostname))
         tmrHostName.stop();
     else if (!tmrHostName.isActive())
         tmrHostName.start();
@@ -170,6 +196,8 @@ void InfoBlockStrip::UpdateTimers()
 
 void InfoBlockStrip::LoadCommandHistory()
 {
+    if (!Shown(acbCL))
+        return;
     try {
         acbCL->LoadCommandHistory();
     } catch (const std::exception& error) {
@@ -180,15 +208,15 @@ void InfoBlockStrip::LoadCommandHistory()
 
 void InfoBlockStrip::tmrInfoBlocksTimer()
 {
-    if (!pnlKeyState->isHidden() && context_.keyboard)
+    if (Shown(pnlKeyState) && context_.keyboard)
         pnlKeyState->SetLocks(context_.keyboard->LockKeys());
-    if (!pnlUptime->isHidden())
+    if (Shown(pnlUptime))
         pnlUptime->SetText(UptimeText(uptimePrefix_, context_.millisecondsSinceBoot(), QLocale()));
 }
 
 void InfoBlockStrip::tmrHostNameTimer()
 {
-    if (pnlHostname->isHidden())
+    if (!Shown(pnlHostname))
         return;
     if (!context_.store || !context_.store->ReadBool(Key(pref::HNIP), false)) {
         ShowHostText({});
@@ -214,7 +242,7 @@ void InfoBlockStrip::tmrHostNameTimer()
 
 void InfoBlockStrip::ShowHostText(const QString& address)
 {
-    if (pnlHostname->isHidden() || !context_.store)
+    if (!Shown(pnlHostname) || !context_.store)
         return;
     const TAHMControlStore& store = *context_.store;
     pnlHostname->SetText(HostText({store.ReadBool(Key(pref::HNHost), false),
@@ -225,10 +253,11 @@ void InfoBlockStrip::ShowHostText(const QString& address)
 
 bool InfoBlockStrip::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool field = watched == jceCalculator->Edit() || watched == acbCL->lineEdit();
+    const bool calculator = jceCalculator && watched == jceCalculator->Edit();
+    const bool field = calculator || (acbCL && watched == acbCL->lineEdit());
     if (field && event->type() == QEvent::MouseButtonPress)
         TakeKeyboard();
-    if (watched == jceCalculator->Edit() && event->type() == QEvent::KeyPress) {
+    if (calculator && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {
             jceCalculator->SetValue(jceCalculator->Value());  // rounded as set

@@ -24,7 +24,7 @@ class ShellPlatform;
 
 // tbInfoBlock: the six info blocks at the right end of the bar, left to
 // right calculator, command line, lock keys, clock, uptime, host name; a
-// hidden block takes no room. Two timers drive them: tmrInfoBlocks (500 ms:
+// hidden block takes no room, and one never shown does not exist. Two timers drive them: tmrInfoBlocks (500 ms:
 // lock lights and uptime) and tmrHostName (10 s). A timer runs only while a
 // block it serves is shown, and a block repaints only when what it shows
 // changed, so a bar without blocks costs nothing.
@@ -56,12 +56,15 @@ public:
     void tmrHostNameTimer();
     bool LookupInFlight() const { return lookupInFlight_; }
 
-    CalculatorBlock* jceCalculator;
-    CommandLineBlock* acbCL;
-    KeyStateBlock* pnlKeyState;
-    ClockBlock* dxfClock;
-    UptimeBlock* pnlUptime;
-    HostNameBlock* pnlHostname;
+    // Each block exists from the first time it is shown; null before.
+    CalculatorBlock* jceCalculator = nullptr;
+    CommandLineBlock* acbCL = nullptr;
+    KeyStateBlock* pnlKeyState = nullptr;
+    ClockBlock* dxfClock = nullptr;
+    UptimeBlock* pnlUptime = nullptr;
+    HostNameBlock* pnlHostname = nullptr;
+    QWidget* Block(InfoBlock block) const;
+    static bool Shown(const QWidget* block);
     QTimer tmrInfoBlocks;
     QTimer tmrHostName;
     // Until tmrInfoBlocks starts: a wait for the turn of the second.
@@ -71,7 +74,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* Block(InfoBlock block) const;
+    QWidget* MakeBlock(InfoBlock block);
     void UpdateTimers();
     void ShowHostText(const QString& address);
     void TakeKeyboard();

@@ -27,16 +27,23 @@ TEST_F(BarInfoBlocks, ThePreferencePassShowsTheActiveBlocksAtTheRightEnd)
     WriteText(files.infoBlockStore(), "[ORV]\nClockStyle=Text\nClockWidth=80\nCLWidth=150\n");
     TfrmAppBar& bar = BuiltBar();
     InfoBlockStrip* strip = bar.tbInfoBlock;
-    EXPECT_TRUE(strip->jceCalculator->isHidden());
-    EXPECT_FALSE(strip->acbCL->isHidden());
-    EXPECT_TRUE(strip->pnlKeyState->isHidden());
-    EXPECT_FALSE(strip->dxfClock->isHidden());
+    EXPECT_FALSE(InfoBlockStrip::Shown(strip->jceCalculator));
+    EXPECT_TRUE(InfoBlockStrip::Shown(strip->acbCL));
+    EXPECT_FALSE(InfoBlockStrip::Shown(strip->pnlKeyState));
+    EXPECT_TRUE(InfoBlockStrip::Shown(strip->dxfClock));
     EXPECT_EQ(strip->dxfClock->Style(), ClockStyle::Text);
     EXPECT_EQ(strip->dxfClock->width(), 80);
     EXPECT_EQ(strip->acbCL->width(), 150);
     // A missing history is created when the command line is shown.
     EXPECT_TRUE(QFileInfo::exists(files.commandHistory()));
     EXPECT_TRUE(errors.isEmpty());
+
+    // Switched off again: hidden, and the history is no longer touched.
+    WriteActivation("Item4Active=1\n");
+    QFile::remove(files.commandHistory());
+    bar.InitAll();
+    EXPECT_FALSE(InfoBlockStrip::Shown(strip->acbCL));
+    EXPECT_FALSE(QFileInfo::exists(files.commandHistory()));
 
     bar.resize(1000, 32);
     const QPoint right = strip->mapTo(&bar, QPoint(strip->width(), 0));
@@ -46,8 +53,7 @@ TEST_F(BarInfoBlocks, ThePreferencePassShowsTheActiveBlocksAtTheRightEnd)
 TEST_F(BarInfoBlocks, WithoutActivationFileNoBlockShowsAndNothingTicks)
 {
     TfrmAppBar& bar = BuiltBar();
-    for (QWidget* block : bar.tbInfoBlock->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        EXPECT_TRUE(block->isHidden()) << block->objectName().toStdString();
+    EXPECT_TRUE(bar.tbInfoBlock->findChildren<QWidget*>().isEmpty()) << "no block is made";
     EXPECT_FALSE(bar.tbInfoBlock->InfoBlocksTicking());
     EXPECT_FALSE(bar.tbInfoBlock->tmrHostName.isActive());
     EXPECT_FALSE(QFileInfo::exists(files.commandHistory()));

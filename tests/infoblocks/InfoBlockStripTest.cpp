@@ -134,15 +134,16 @@ protected:
 
 TEST_F(Strip, HiddenBlocksTakeNoRoomAndShownOnesStandInOrder)
 {
-    QWidget* blocks[] = {strip->jceCalculator, strip->acbCL, strip->pnlKeyState,
-                         strip->dxfClock, strip->pnlUptime, strip->pnlHostname};
-    for (QWidget* block : blocks)
-        EXPECT_TRUE(block->isHidden());
+    for (int b = 1; b <= kInfoBlockCount; ++b)
+        EXPECT_EQ(strip->Block(InfoBlock(b)), nullptr) << "a block never shown is not made";
     const int empty = strip->sizeHint().width();
 
+    // Made in any order, they stand in the order of the blocks.
     const int widths[] = {200, 150, 131, 66, 100, 120};
-    for (int b = 1; b <= kInfoBlockCount; ++b)
+    for (int b : {4, 2, 6, 1, 5, 3})
         strip->Configure(InfoBlock(b), true, Width(widths[b - 1]));
+    QWidget* blocks[] = {strip->jceCalculator, strip->acbCL, strip->pnlKeyState,
+                         strip->dxfClock, strip->pnlUptime, strip->pnlHostname};
     strip->Layout();
     strip->resize(strip->sizeHint());
     QTest::qWait(0);
@@ -323,6 +324,7 @@ TEST_F(Strip, AClickInAFieldLendsTheKeyboardAndEscapeGivesItBack)
 
 TEST_F(Strip, ClockStylesAreMatchedExactly)
 {
+    strip->Configure(InfoBlock::Clock, true, Clock("Digital"));
     ClockBlock* clock = strip->dxfClock;
     EXPECT_EQ(clock->Style(), ClockStyle::Analog) << "analog when the bar starts";
     const struct {
@@ -346,8 +348,8 @@ TEST_F(Strip, ClockStylesAreMatchedExactly)
 // default width and at twice the pixel density.
 TEST_F(Strip, EveryClockStyleDrawsTheTime)
 {
-    ClockBlock* clock = strip->dxfClock;
     strip->Configure(InfoBlock::Clock, true, Clock("Analog"));
+    ClockBlock* clock = strip->dxfClock;
     clock->SetTimeSource([] { return QTime(10, 8, 30); });
     EXPECT_EQ(clock->accessibleDescription(), "10:08:30");
     const struct {
