@@ -9,8 +9,8 @@
 namespace orv {
 
 namespace {
-constexpr int kRollMs = 300;
-constexpr int kRollFrameMs = 50;
+constexpr int kRollMs = 240;
+constexpr int kRollFrameMs = 80;  // three frames a roll: smooth enough at this size
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
 QString TimeText(const QTime& time) { return time.toString(QStringLiteral("hh:mm:ss")); }
