@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -46,14 +47,6 @@ int GreenPixelsOnTheBar()
         for (int x = 0; x < image.width(); ++x)
             green += image.pixel(x, y) == qRgb(0, 255, 0) ? 1 : 0;
     return green;
-}
-
-bool LockOn(const char* name)
-{
-    // "Caps Lock:   off    01: Num Lock:    on ..."
-    const QString state = Output("xset", {"q"});
-    const qsizetype at = state.indexOf(QLatin1String(name));
-    return at >= 0 && state.mid(at + qsizetype(strlen(name)), 8).contains("on");
 }
 
 // Command line (200 px) and lock lights (131 px) at the right end of a
@@ -113,21 +106,24 @@ protected:
     QProcess bar;
 };
 
+// The server keeps its lock state from earlier clients, so each toggle is
+// judged by the change it makes: one light's worth of green more or less,
+// and back again.
 TEST_F(InfoBlocksX11Test, LightsFollowRealLockKeyToggles)
 {
-    for (const char* lock : {"Caps Lock:", "Num Lock:"})
-        if (LockOn(lock))
-            Output("xdotool", {"key", QString(lock).startsWith("Caps") ? "Caps_Lock" : "Num_Lock"});
-    ASSERT_TRUE(WaitFor([] { return GreenPixelsOnTheBar() == 0; }));
-
-    Output("xdotool", {"key", "Caps_Lock"});
-    int one = 0;
-    EXPECT_TRUE(WaitFor([&] { return (one = GreenPixelsOnTheBar()) > 20; }, 2000));
-    Output("xdotool", {"key", "Num_Lock"});
-    EXPECT_TRUE(WaitFor([&] { return GreenPixelsOnTheBar() >= 2 * one; }, 2000));
-    Output("xdotool", {"key", "Caps_Lock"});
-    Output("xdotool", {"key", "Num_Lock"});
-    EXPECT_TRUE(WaitFor([] { return GreenPixelsOnTheBar() == 0; }, 2000));
+    const int before = GreenPixelsOnTheBar();
+    int light = 0;
+    for (const char* key : {"Caps_Lock", "Num_Lock"}) {
+        Output("xdotool", {"key", key});
+        int now = before;
+        EXPECT_TRUE(WaitFor([&] { return std::abs((now = GreenPixelsOnTheBar()) - before) > 20; }, 2000))
+            << key << " did not change its light";
+        if (light == 0)
+            light = std::abs(now - before);
+        EXPECT_NEAR(std::abs(now - before), light, light / 4) << key;
+        Output("xdotool", {"key", key});
+        EXPECT_TRUE(WaitFor([&] { return GreenPixelsOnTheBar() == before; }, 2000)) << key;
+    }
 }
 
 TEST_F(InfoBlocksX11Test, ACommandTypedIntoTheBarStartsAndLandsInTheHistory)
@@ -147,7 +143,8 @@ TEST_F(InfoBlocksX11Test, ACommandTypedIntoTheBarStartsAndLandsInTheHistory)
     const QString command = QStringLiteral("sh -c 'touch \"$1\"' sh %1").arg(QString(marker).replace(" ", "\\ "));
     Output("xdotool", {"mousemove", "--sync", QString::number(kCommandLineX),
                        QString::number(kBarMiddleY), "click", "1"});
-    Output("xdotool", {"type", "--delay", "20", command});
+    // Typed with the lock modifiers cleared: the server may hold Caps Lock on.
+    Output("xdotool", {"type", "--clearmodifiers", "--delay", "20", command});
     Output("xdotool", {"key", "Return"});
     EXPECT_TRUE(WaitFor([&] { return QFile::exists(marker); })) << command.toStdString();
     QFile file(history);
