@@ -1,5 +1,6 @@
 #pragma once
 
+#include "infoblocks/InfoBlockSettings.h"
 #include "store/InfoBlockActivation.h"
 
 #include <QString>
@@ -8,17 +9,6 @@ namespace orv {
 
 class IniAccess;
 class TAHMControlStore;
-
-// The settings of one info block, as far as that block uses them.
-struct InfoBlockSettings {
-    int width = 0;
-    bool round = false;       // calculator
-    int roundValue = 0;       // calculator
-    int historyRows = 0;      // command line
-    bool append = false;      // command line
-    bool dropDown = false;    // command line
-    QString clockStyle;       // clock
-};
 
 // What ApplyPreferences drives: the bar window, or a recorder in tests. The
 // methods are listed in the order of the pass.

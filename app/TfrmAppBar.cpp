@@ -12,6 +12,7 @@
 #include "dialogs/TfrmRunDialog.h"
 #include "dialogs/TfrmTips.h"
 #include "dialogs/TipsOfDay.h"
+#include "infoblocks/InfoBlockStrip.h"
 #include "launch/DelayedLaunch.h"
 #include "launch/LaunchEngine.h"
 #include "launch/ShortcutHotKeys.h"
@@ -154,8 +155,10 @@ void TfrmAppBar::CreateControls()
     lblEmptyBase->setContentsMargins(6, 0, 6, 0);
     lblEmptyBase->hide();
     tbScroll->ContentLayout()->addWidget(lblEmptyBase);
-    tbInfoBlock = new QWidget;
-    tbInfoBlock->setObjectName(QStringLiteral("tbInfoBlock"));
+    tbInfoBlock = new InfoBlockStrip(
+        {&infoBlockStore_, platform_.keyboard, platform_.launch ? &platform_.launch->shell() : nullptr,
+         files_.user, files_.commandHistory(), [this](const QString& text) { reportError_(text); },
+         {}, {}, {}});
     tbScroll->TrailingLayout()->addWidget(tbInfoBlock);
 
     pmShrts = new QMenu(this);
@@ -316,6 +319,8 @@ void TfrmAppBar::InitAll()
     LoadCommandHistory();
 }
 
+void TfrmAppBar::LoadCommandHistory() { tbInfoBlock->LoadCommandHistory(); }
+
 void TfrmAppBar::BuildGroupBar()
 {
     std::unique_ptr<BarImageSource> images;
@@ -475,8 +480,12 @@ void TfrmAppBar::acAppBarDocked(TacAppBarPlacement placement)
     const int alignment = MainPanelAlignment(placement);
     if (alignment < 0)
         return;
+    // Docking is applied again whenever the desktop's reservations move; an
+    // unchanged edge costs no locked update of the preferences file.
+    const QString key = QString::fromLatin1(pref::MP_Align);
     RunReportingErrors(reportError_, [&] {
-        preferences_.WriteInteger(QString::fromLatin1(pref::MP_Align), alignment);
+        if (preferences_.ReadInteger(key, -1) != alignment)
+            preferences_.WriteInteger(key, alignment);
     });
 }
 
@@ -592,10 +601,14 @@ void TfrmAppBar::SetFloatingWindow(bool on)
     frmWin_->ShowFloating();
 }
 
-void TfrmAppBar::ConfigureInfoBlock(InfoBlock, bool, const InfoBlockSettings&) {}
+void TfrmAppBar::ConfigureInfoBlock(InfoBlock block, bool active, const InfoBlockSettings& settings)
+{
+    tbInfoBlock->Configure(block, active, settings);
+}
 
 void TfrmAppBar::LayoutStrip()
 {
+    tbInfoBlock->Layout();
     PlaceStrip();
     tbScroll->Relayout();
 }

@@ -29,6 +29,7 @@ class BarDropTarget;
 class BarImageSource;
 class BarToolBar;
 class DelayedLaunch;
+class InfoBlockStrip;
 class IniFile;
 class LaunchEngine;
 class ScrollStrip;
@@ -58,9 +59,8 @@ public:
     void BuildShortcutBar();
     void BuildShortcutMenu();
     void ApplyPreferences();
-    // The command-line block's history: nothing to load while the bar has
-    // no command-line block.
-    void LoadCommandHistory() {}
+    // The command-line block's history (while that block is shown).
+    void LoadCommandHistory();
     void SelectGroup(OrvNumber group) { CurrentGroup = group; }
 
     OrvNumber CurrentGroup = 1;
@@ -110,7 +110,7 @@ public:
     ScrollStrip* tbScroll = nullptr;
     BarToolBar* tbOrv = nullptr;
     BarToolBar* tbShortCuts = nullptr;
-    QWidget* tbInfoBlock = nullptr;
+    InfoBlockStrip* tbInfoBlock = nullptr;
     // Shown while the base holds no shortcut: how to add some.
     QLabel* lblEmptyBase = nullptr;
     ImageList ilGrSt;

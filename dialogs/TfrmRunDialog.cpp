@@ -1,5 +1,6 @@
 #include "dialogs/TfrmRunDialog.h"
 
+#include "platform/CommandWords.h"
 #include "platform/LaunchShell.h"
 
 #include <QDir>
@@ -12,27 +13,6 @@
 #include <QVBoxLayout>
 
 namespace orv {
-
-RunCommandLine SplitRunCommandLine(const QString& commandLine)
-{
-    const QString line = commandLine.trimmed();
-    QString file;
-    qsizetype rest = 0;
-    if (line.startsWith(QLatin1Char('"'))) {
-        const qsizetype close = line.indexOf(QLatin1Char('"'), 1);
-        file = close < 0 ? line.mid(1) : line.mid(1, close - 1);
-        rest = close < 0 ? line.size() : close + 1;
-    } else {
-        qsizetype end = 0;
-        while (end < line.size() && !line.at(end).isSpace())
-            ++end;
-        file = line.left(end);
-        rest = end;
-    }
-    if (file == QLatin1String("~") || file.startsWith(QLatin1String("~/")))
-        file = QDir::homePath() + file.mid(1);
-    return {file, line.mid(rest).trimmed()};
-}
 
 TfrmRunDialog::TfrmRunDialog(const QString& title, platform::ShellPlatform& shell, QWidget* parent)
     : QDialog(parent),
@@ -93,11 +73,10 @@ void TfrmRunDialog::edtCommandChange()
 
 void TfrmRunDialog::btnOKClick()
 {
-    const RunCommandLine command = SplitRunCommandLine(edtCommand->text());
-    if (command.file.isEmpty())
+    const QStringList words = platform::SplitCommandWords(edtCommand->text());
+    if (words.isEmpty())
         return;
-    shell_.ShellExecute(platform::OwnerWindow::Application, {}, command.file, command.parameters,
-                        {}, platform::kShowNormal);
+    shell_.StartCommandLine(words);
     accept();
 }
 

@@ -12,18 +12,8 @@ namespace platform {
 class ShellPlatform;
 }
 
-// What a typed command line starts: the first word (or the quoted text at
-// the start) and everything after it. A leading "~/" stands for the home
-// folder.
-struct RunCommandLine {
-    QString file;
-    QString parameters;
-    bool operator==(const RunCommandLine&) const = default;
-};
-RunCommandLine SplitRunCommandLine(const QString& commandLine);
-
 // The Run dialog: the user types a program, folder, document or address
-// and it is opened the way a shortcut would open it.
+// and it is started or opened the way the bar's command line does it.
 class TfrmRunDialog : public QDialog {
     Q_OBJECT
 

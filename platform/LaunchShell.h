@@ -3,6 +3,7 @@
 #include "platform/LaunchTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,6 +29,13 @@ public:
     // goes to the failure reporter.
     virtual void ShellExecute(OwnerWindow owner, const QString& verb, const QString& file,
                               const QString& parameters, const QString& directory, int show) = 0;
+
+    // Starts a command line already cut into words: the first word is a
+    // program (a bare name is looked up on the PATH) started with the others
+    // as its arguments, without a shell; a first word that is a folder, a
+    // document or an address opens with the desktop's opener instead.
+    // Nothing when words is empty. Never waits; failures are not reported.
+    virtual void StartCommandLine(const QStringList& words) = 0;
 
     // Opens the desktop's settings tool for the applet; no effect when none
     // is installed.

@@ -9,6 +9,7 @@ class HotKeyPlatform;
 class DockPlatform;
 class FloatingWindowPlatform;
 class FileInfoPlatform;
+class KeyboardPlatform;
 
 // The operating-system services the program uses, handed to the parts that
 // need them (never reached through a global). Not owning: the program entry
@@ -22,6 +23,7 @@ struct PlatformServices {
     DockPlatform* dock = nullptr;
     FloatingWindowPlatform* floating = nullptr;
     FileInfoPlatform* files = nullptr;
+    KeyboardPlatform* keyboard = nullptr;
 };
 
 }  // namespace orv::platform

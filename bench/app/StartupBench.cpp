@@ -63,10 +63,11 @@ PrivateDisplay& Display(bool tray = true)
 }
 
 // Program folder with the bar and its shipped files, and a base of groups
-// of shortcuts (20 of 30 like a real one unless told).
+// of shortcuts (20 of 30 like a real one unless told); with infoBlocks, all
+// six info blocks shown (the clock analog, the host name with its address).
 class ProgramFolder {
 public:
-    explicit ProgramFolder(int groups = 20, int shortcuts = 30)
+    explicit ProgramFolder(int groups = 20, int shortcuts = 30, bool infoBlocks = false)
     {
         const QString bin = qEnvironmentVariable("ORV_BIN_DIR");
         QFile::copy(bin + "/orvane", dir_.filePath("orvane"));
@@ -77,10 +78,24 @@ public:
         const passwd* entry = getpwuid(geteuid());
         bench::WriteGeneratedBase(dir_.filePath(QStringLiteral("orv_base_%1.dat").arg(entry->pw_name)),
                                   dir_.path(), groups, shortcuts, 16);
+        if (infoBlocks) {
+            Write(QStringLiteral("orv_ib_%1.dat").arg(entry->pw_name),
+                  "[Main]\r\nItem1Active=1\r\nItem2Active=1\r\nItem3Active=1\r\n"
+                  "Item4Active=1\r\nItem5Active=1\r\nItem6Active=1\r\n");
+            Write(QStringLiteral("orv_ib_cfg_%1.dat").arg(entry->pw_name),
+                  "[ORV]\r\nClockStyle=Analog\r\nUPText=Up:\r\nHNHost=1\r\nHNUser=1\r\nHNIP=1\r\n");
+            Write(QStringLiteral("orv_elist_%1.dat").arg(entry->pw_name), "ls\r\nxterm\r\n");
+        }
     }
     QString Program() const { return dir_.filePath("orvane"); }
 
 private:
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir_.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+    }
     QTemporaryDir dir_;
 };
 
@@ -166,6 +181,22 @@ qint64 ResidentKilobytes(qint64 pid)
         if (line.startsWith("VmRSS:"))
             return line.mid(6).trimmed().split(' ').first().toLongLong();
     return 0;
+}
+
+// Times the process's threads were switched in, each a wake-up.
+qint64 ContextSwitches(qint64 pid)
+{
+    qint64 switches = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task + "/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.contains("ctxt_switches:"))
+                switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return switches;
 }
 
 qint64 CpuTicks(qint64 pid)
@@ -269,13 +300,14 @@ BENCHMARK(BM_StartupBarAgainstBareWindow)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(7);
 
-// Processor time the running bar takes over five idle seconds, as a share of
-// one core.
+// Processor time the running bar takes over idle seconds, as a share of one
+// core, and how often its threads wake. Arg: no info blocks (0), all six with
+// the analog clock (1).
 void BM_IdleBarCpu(benchmark::State& state)
 {
     if (!HaveDisplay(state))
         return;
-    ProgramFolder folder;
+    ProgramFolder folder(20, 30, state.range(0) != 0);
     for (auto _ : state) {
         QProcess process;
         if (StartAndWaitForWindow(process, folder.Program()) < 0) {
@@ -285,17 +317,58 @@ void BM_IdleBarCpu(benchmark::State& state)
         }
         QThread::msleep(1000);
         const qint64 before = CpuTicks(process.processId());
+        const qint64 switchesBefore = ContextSwitches(process.processId());
         QElapsedTimer clock;
         clock.start();
-        QThread::msleep(5000);
+        QThread::msleep(state.range(0) != 0 ? 10000 : 5000);
         const qint64 ticks = CpuTicks(process.processId()) - before;
+        const qint64 switches = ContextSwitches(process.processId()) - switchesBefore;
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         state.counters["idle_cpu_percent"] =
             100.0 * double(ticks) / double(sysconf(_SC_CLK_TCK)) / seconds;
+        state.counters["wakeups_per_s"] = double(switches) / seconds;
         Stop(process);
     }
 }
-BENCHMARK(BM_IdleBarCpu)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleBarCpu)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Start-up and resident memory of the bar with all six info blocks against
+// the same bar without them, started in turn.
+void BM_StartupInfoBlocksAgainstNone(benchmark::State& state)
+{
+    if (!HaveDisplay(state))
+        return;
+    ProgramFolder none(20, 30, false), all(20, 30, true);
+    std::vector<double> times[2];
+    qint64 resident[2] = {};
+    for (auto _ : state) {
+        const ProgramFolder* folders[2] = {&none, &all};
+        double seconds[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            QProcess process;
+            seconds[i] = StartAndWaitForWindow(process, folders[i]->Program());
+            QThread::msleep(300);  // the blocks' first ticks and lookups
+            resident[i] = ResidentKilobytes(process.processId());
+            Stop(process);
+            if (seconds[i] < 0) {
+                state.SkipWithError("a window did not appear");
+                return;
+            }
+            times[i].push_back(seconds[i] * 1000);
+        }
+        state.SetIterationTime(seconds[1]);
+    }
+    const double noneMs = Median(times[0]), allMs = Median(times[1]);
+    state.counters["none_median_ms"] = noneMs;
+    state.counters["blocks_median_ms"] = allMs;
+    state.counters["ratio"] = noneMs > 0 ? allMs / noneMs : 0;
+    state.counters["none_resident_MB"] = double(resident[0]) / 1024.0;
+    state.counters["blocks_resident_MB"] = double(resident[1]) / 1024.0;
+}
+BENCHMARK(BM_StartupInfoBlocksAgainstNone)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
 
 }  // namespace
 }  // namespace orv

@@ -46,6 +46,11 @@ void RecordingLaunchPlatform::ShellExecute(OwnerWindow owner, const QString& ver
            {OwnerName(owner), verb, file, parameters, directory, Number(show)});
 }
 
+void RecordingLaunchPlatform::StartCommandLine(const QStringList& words)
+{
+    Record(QStringLiteral("StartCommandLine"), words);
+}
+
 void RecordingLaunchPlatform::OpenApplet(Applet applet)
 {
     Record(QStringLiteral("OpenApplet"), {AppletName(applet)});

@@ -61,6 +61,7 @@ private:
 
     void ShellExecute(OwnerWindow owner, const QString& verb, const QString& file,
                       const QString& parameters, const QString& directory, int show) override;
+    void StartCommandLine(const QStringList& words) override;
     void OpenApplet(Applet applet) override;
     void StartScreenSaver() override;
     QString ShellFolder(const QString& valueName) const override;

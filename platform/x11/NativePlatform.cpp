@@ -9,6 +9,7 @@
 #include "platform/x11/NativeLaunchPlatform.h"
 #include "platform/FloatingWindowPlatform.h"
 #include "platform/x11/X11FloatingWindowPlatform.h"
+#include "platform/x11/X11KeyboardPlatform.h"
 
 namespace orv::platform {
 
@@ -19,7 +20,8 @@ NativePlatform::NativePlatform()
       hotKeys_(CreateNativeHotKeyPlatform()),
       dock_(CreateNativeDockPlatform()),
       floating_(CreateNativeFloatingWindowPlatform()),
-      files_(std::make_unique<NativeFileInfo>())
+      files_(std::make_unique<NativeFileInfo>()),
+      keyboard_(std::make_unique<X11KeyboardPlatform>())
 {
     services_.system = system_.get();
     services_.icons = icons_.get();
@@ -28,6 +30,7 @@ NativePlatform::NativePlatform()
     services_.dock = dock_.get();
     services_.floating = floating_.get();
     services_.files = files_.get();
+    services_.keyboard = keyboard_.get();
 }
 
 // The services are destroyed in the reverse order of their making.

@@ -27,6 +27,7 @@ private:
     std::unique_ptr<DockPlatform> dock_;
     std::unique_ptr<FloatingWindowPlatform> floating_;
     std::unique_ptr<FileInfoPlatform> files_;
+    std::unique_ptr<KeyboardPlatform> keyboard_;
     PlatformServices services_;
 };
 

@@ -104,12 +104,17 @@ ShellCommand ProgramCommand(const QString& verb, const QString& program,
 ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
                                  const QString& parameters, const QString& directory)
 {
+    return ResolveShellCommand(verb, file, QProcess::splitCommand(parameters), directory);
+}
+
+ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
+                                 const QStringList& arguments, const QString& directory)
+{
     if (file.isEmpty())
         return {};
     // A FILE under "~" gives its folder under "~" too.
     const QString folder = ExpandHome(directory);
     const QString action = verb.toLower();
-    const QStringList arguments = QProcess::splitCommand(parameters);
     QString path = ExpandHome(file);
     if (!QFileInfo::exists(path) && IsAddress(path))
         return OpenerCommand(path, folder);
@@ -206,6 +211,15 @@ QString OpenerFailureText(const QString& target, int exitCode, const QByteArray&
     }
     return QStringLiteral("Unable to open %1 (%2 ended with code %3).")
         .arg(target, kOpener, QString::number(exitCode));
+}
+
+void ShellLauncher::StartCommandLine(const QStringList& words)
+{
+    if (words.isEmpty())
+        return;
+    const ShellCommand command = ResolveShellCommand({}, words.first(), words.mid(1), {});
+    if (!command.program.isEmpty())
+        starter_.Start(command.program, command.arguments, command.directory);
 }
 
 void ShellLauncher::OpenApplet(Applet applet)

@@ -28,6 +28,9 @@ struct ShellCommand {
 // with lp; "runas" starts a program through pkexec; any other verb opens.
 ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
                                  const QString& parameters, const QString& directory);
+// The same with the parameters already cut into arguments.
+ShellCommand ResolveShellCommand(const QString& verb, const QString& file,
+                                 const QStringList& arguments, const QString& directory);
 
 // The text shown when the opener failed on target: the last line it wrote
 // to standard error (its verdict), or the exit code (exitCode -1: it could
@@ -41,6 +44,7 @@ class ShellLauncher final : public ShellPlatform {
 public:
     void ShellExecute(OwnerWindow owner, const QString& verb, const QString& file,
                       const QString& parameters, const QString& directory, int show) override;
+    void StartCommandLine(const QStringList& words) override;
     void OpenApplet(Applet applet) override;
     void StartScreenSaver() override;
     QString ShellFolder(const QString& valueName) const override;

@@ -1,4 +1,4 @@
-#include "dialogs/TfrmRunDialog.h"
+#include "platform/CommandWords.h"
 #include "platform/x11/CdTrayIoctl.h"
 #include "platform/x11/LaunchDetached.h"
 #include "platform/x11/ShellFolders.h"
@@ -291,14 +291,38 @@ TEST(CdTray, DriveLettersFollowTheDeviceNumbers)
         EXPECT_EQ(OpticalDriveOfElement(none, drives), "") << none;
 }
 
-TEST(RunDialog, SplitsTheTypedLineIntoFileAndParameters)
+TEST(CommandWords, SplitsATypedLineLikeAShell)
 {
-    EXPECT_EQ(SplitRunCommandLine("  xterm -e top "), (RunCommandLine{"xterm", "-e top"}));
-    EXPECT_EQ(SplitRunCommandLine(R"("/opt/My App/run" --x "y z")"),
-              (RunCommandLine{"/opt/My App/run", R"(--x "y z")"}));
-    EXPECT_EQ(SplitRunCommandLine("~/bin/tool"), (RunCommandLine{QDir::homePath() + "/bin/tool", ""}));
-    EXPECT_EQ(SplitRunCommandLine("https://example.org"), (RunCommandLine{"https://example.org", ""}));
-    EXPECT_EQ(SplitRunCommandLine("   "), (RunCommandLine{"", ""}));
+    const QString home = QDir::homePath();
+    const struct {
+        QString line;
+        QStringList words;
+    } cases[] = {
+        {"  xterm -e top ", {"xterm", "-e", "top"}},
+        {R"("/opt/My App/run" --x "y z")", {"/opt/My App/run", "--x", "y z"}},
+        {R"('it''s' "a \"b\" \$x \n" c\ d)", {"its", R"(a "b" $x \n)", "c d"}},
+        {R"(echo 'a \ b' "" x)", {"echo", R"(a \ b)", "", "x"}},
+        {"~/bin/tool ~ a~ '~/q' \\~", {home + "/bin/tool", home, "a~", "~/q", "~"}},
+        {"~user/x", {"~user/x"}},
+        {"https://example.org/?a=1&b=2", {"https://example.org/?a=1&b=2"}},
+        {"say \"unfinished quote", {"say", "unfinished quote"}},
+        {"trailing\\", {"trailing\\"}},
+        {"   ", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitCommandWords(c.line), c.words) << c.line.toStdString();
+}
+
+TEST(CommandWords, AFolderOrAddressGoesToTheOpenerAndAProgramIsFoundOnThePath)
+{
+    QTemporaryDir dir;
+    EXPECT_EQ(ResolveShellCommand({}, dir.path(), QStringList{}, {}),
+              (ShellCommand{"xdg-open", {dir.path()}, {}}));
+    EXPECT_EQ(ResolveShellCommand({}, "https://example.org", QStringList{}, {}),
+              (ShellCommand{"xdg-open", {"https://example.org"}, {}}));
+    EXPECT_EQ(ResolveShellCommand({}, "sh", QStringList{"-c", "echo \"a b\""}, {}),
+              (ShellCommand{QStandardPaths::findExecutable("sh"), {"-c", "echo \"a b\""}, {}}));
 }
 
 }  // namespace

@@ -43,8 +43,7 @@ TEST_F(RunDialog, StartsTheTypedCommandLineAndCloses)
     QTest::keyClicks(dialog.commandEdit(), R"("/opt/My Tool/run" --open "a b")");
     EXPECT_TRUE(ok->isEnabled());
     QTest::keyClick(dialog.commandEdit(), Qt::Key_Return);
-    EXPECT_EQ(platform.calls(),
-              QStringList{R"(ShellExecute(Application, , /opt/My Tool/run, --open "a b", , 1))"});
+    EXPECT_EQ(platform.calls(), QStringList{"StartCommandLine(/opt/My Tool/run, --open, a b)"});
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 

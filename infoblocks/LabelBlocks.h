@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/KeyboardPlatform.h"
+
+#include <QFrame>
+
+class QLabel;
+
+namespace orv {
+
+// A sunken panel with one label, the shape of the uptime and host-name
+// blocks. SetText repaints only when the text changed.
+class LabelBlock : public QFrame {
+    Q_OBJECT
+public:
+    LabelBlock(const QString& panelName, const QString& labelName, const QString& initialText,
+               const QString& accessibleName, const QString& toolTip, QWidget* parent = nullptr);
+
+    QLabel* Label() const { return label_; }
+    void SetText(const QString& text);
+
+private:
+    QLabel* label_;
+};
+
+// pnlUptime with lblUptime.
+class UptimeBlock final : public LabelBlock {
+    Q_OBJECT
+public:
+    explicit UptimeBlock(QWidget* parent = nullptr);
+};
+
+// pnlHostname with lblHostname.
+class HostNameBlock final : public LabelBlock {
+    Q_OBJECT
+public:
+    explicit HostNameBlock(QWidget* parent = nullptr);
+};
+
+// One lock light: a small lamp, green when the lock is on, white when off.
+class LockLight final : public QWidget {
+    Q_OBJECT
+public:
+    LockLight(const QString& objectName, const QString& lockName, QWidget* parent = nullptr);
+    bool On() const { return on_; }
+    QColor Colour() const;
+    void SetOn(bool on);
+    QSize sizeHint() const override { return {12, 12}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString lockName_;
+    bool on_ = false;
+};
+
+// pnlKeyState: the Num Lock, Caps Lock and Scroll Lock lights with their
+// labels "NL", "CL", "SL".
+class KeyStateBlock final : public QFrame {
+    Q_OBJECT
+public:
+    explicit KeyStateBlock(QWidget* parent = nullptr);
+    void SetLocks(const platform::LockKeyState& locks);
+
+    LockLight* shpNL;
+    LockLight* shpCL;
+    LockLight* shpSL;
+};
+
+}  // namespace orv
