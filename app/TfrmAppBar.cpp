@@ -5,6 +5,8 @@
 #include "app/ItemImageSource.h"
 #include "app/ScrollStrip.h"
 #include "dialogs/TfrmRunDialog.h"
+#include "dialogs/preferences/PreferencesContext.h"
+#include "dialogs/preferences/TfrmPreferences.h"
 #include "launch/DelayedLaunch.h"
 #include "launch/LaunchEngine.h"
 #include "launch/ShortcutHotKeys.h"
@@ -15,6 +17,7 @@
 #include "shell/TCoolTrayIcon.h"
 #include "store/IniFile.h"
 #include "store/PreferenceKeys.h"
+#include "store/registry/UserRegistry.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +25,7 @@
 #include <QCursor>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -316,14 +320,28 @@ void TfrmAppBar::mnuReInitClick()
 
 void TfrmAppBar::mnuPrefsClick()
 {
-    // The preferences dialog would run here; whatever it changed reaches the
-    // bar through the rebuild.
+    // Whatever the dialog changed reaches the bar through the rebuild, which
+    // runs even when the dialog ended with an error.
+    RunReportingErrors(reportError_, [&] { ShowPreferences(); });
     mnuReInitClick();
 }
 
 void TfrmAppBar::mnuExitClick() { ExitProgram(); }
 
-void TfrmAppBar::ShowPreferences() {}
+void TfrmAppBar::ShowPreferences()
+{
+    const UserRegistry registry;
+    PreferencesContext context{*base_, preferences_, infoBlockStore_, *activation_, files_.launchLog(),
+                               CurrentGroup, CurrentShortcut, language_, registry,
+                               platform_.launch ? &platform_.launch->shell() : nullptr,
+                               QCoreApplication::applicationFilePath(), nullptr, reportError_,
+                               [](QWidget* parent, const QString& text) {
+                                   QMessageBox::information(parent, QStringLiteral("Orvane"), text);
+                               },
+                               [this] { ShowManual(); }};
+    TfrmPreferences dialog(context);
+    dialog.exec();
+}
 
 void TfrmAppBar::ExitProgram()
 {
@@ -400,7 +418,7 @@ void TfrmAppBar::SetBottomAlign(bool bottom)
 
 void TfrmAppBar::RegisterShortcutHotKeys() { shortcutHotKeys_->AddShortcutHotKeys(); }
 
-void TfrmAppBar::SwitchLanguage(int) {}
+void TfrmAppBar::SwitchLanguage(int language) { language_ = language; }
 
 void TfrmAppBar::SetAlwaysOnTop(bool onTop) { acAppBar->SetAlwaysOnTop(onTop); }
 

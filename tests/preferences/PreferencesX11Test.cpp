@@ -151,14 +151,19 @@ TEST_F(PreferencesX11Test, BottomAlignSetInTheDialogDocksTheBarAtTheBottomWhenIt
     EXPECT_GT(Strut(dock).value(2), 0);
 
     Output("xdotool", {"key", "Escape"});
-    ASSERT_TRUE(WaitFor([&] { return Windows({"--name", "^Preferences$"}).isEmpty(); }));
-    const QString docked = DockWindow();
+    ASSERT_TRUE(WaitFor([&] { return !Windows({}).contains(dialog); })) << "the dialog did not close";
+    // At the bottom edge, standing on any panel that reserves a strip there.
+    QList<long> strut;
     ASSERT_TRUE(WaitFor([&] {
-        const QList<long> strut = Strut(docked);
-        return strut.size() == 12 && strut[2] == 0 && strut[3] == 32;
-    })) << Output("xprop", {"-id", docked, "_NET_WM_STRUT_PARTIAL"}).toStdString();
-    const QString geometry = Output("xdotool", {"getwindowgeometry", docked});
-    EXPECT_TRUE(geometry.contains(QStringLiteral(",%1").arg(root[1] - 32))) << geometry.toStdString();
+        strut = Strut(dock);
+        return strut.size() == 12 && strut[2] == 0 && strut[3] >= 32;
+    })) << Output("xprop", {"-id", dock, "_NET_WM_STRUT_PARTIAL"}).toStdString();
+    // The bar may still be sliding to its new edge.
+    QString geometry;
+    EXPECT_TRUE(WaitFor([&] {
+        geometry = Output("xdotool", {"getwindowgeometry", dock});
+        return geometry.contains(QStringLiteral("Position: 0,%1").arg(root[1] - strut[3]));
+    }, 5000)) << geometry.toStdString();
     EXPECT_EQ(bar.state(), QProcess::Running);
 }
 
