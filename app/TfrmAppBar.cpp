@@ -120,6 +120,8 @@ void TfrmAppBar::CreateControls()
         connect(item, &QAction::triggered, this, &TfrmAppBar::mnuPrefsClick);
     for (QAction* item : {Main.mnuReInit, ShortcutButton.mnuRe2})
         connect(item, &QAction::triggered, this, &TfrmAppBar::mnuReInitClick);
+    connect(ShortcutButton.mnuES, &QAction::triggered, this, &TfrmAppBar::mnuESClick);
+    connect(ShortcutButton.mnuRS, &QAction::triggered, this, &TfrmAppBar::mnuRSClick);
     for (QAction* item : {Main.mnuExit, ShortcutButton.mnuExit2})
         connect(item, &QAction::triggered, this, &TfrmAppBar::mnuExitClick);
 

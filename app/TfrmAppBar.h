@@ -5,6 +5,7 @@
 #include "app/ErrorBox.h"
 #include "app/ImageList.h"
 #include "app/ShortcutMenu.h"
+#include "dialogs/DialogContext.h"
 #include "launch/AppActions.h"
 #include "platform/Platform.h"
 #include "store/BaseFile.h"
@@ -72,6 +73,11 @@ public:
     void mnuReInitClick();
     void mnuPrefsClick();
     void mnuExitClick();
+    // pmShortcut's "Edit Shortcut" and "Remove Shortcut" (app/BarEditing.cpp).
+    void mnuESClick();
+    void mnuRSClick();
+    // What the settings dialogs opened from the bar work on.
+    DialogContext SettingsDialogContext();
     void tmrAutoHideTimer();
     // ilIcons and the pictures of pmMain and pmShortcut, made once.
     void LoadMenuIcons();

@@ -18,7 +18,8 @@ public:
     // Icon number index (0-based) held in file: one of the icons of an .ico
     // file or of a program's icon resources (a negative index names the
     // resource number -index), the picture of an image file (index 0 only),
-    // or the Icon of a desktop entry (index 0 only). pixelSize is the size in
+    // the Icon of a desktop entry (index 0 only), or for a theme icon name
+    // (IsThemeIconName) the desktop theme's icon (index 0 only). pixelSize is the size in
     // device pixels the caller will draw at: of the pictures an icon has, the
     // smallest one at least that large is taken (else the largest), and
     // returned no larger than pixelSize on either side. Null when file holds

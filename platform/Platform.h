@@ -7,6 +7,7 @@ class IconService;
 class LaunchPlatform;
 class HotKeyPlatform;
 class DockPlatform;
+class FileInfoPlatform;
 
 // The operating-system services the program uses, handed to the parts that
 // need them (never reached through a global). Not owning: the program entry
@@ -18,6 +19,7 @@ struct PlatformServices {
     LaunchPlatform* launch = nullptr;
     HotKeyPlatform* hotKeys = nullptr;
     DockPlatform* dock = nullptr;
+    FileInfoPlatform* files = nullptr;
 };
 
 }  // namespace orv::platform

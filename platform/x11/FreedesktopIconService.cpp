@@ -1,6 +1,7 @@
 #include "platform/x11/FreedesktopIconService.h"
 
 #include "platform/DesktopEntry.h"
+#include "platform/ThemeIconName.h"
 #include "platform/x11/IconFile.h"
 #include "platform/x11/IconTheme.h"
 #include "platform/x11/NativeIconService.h"
@@ -67,6 +68,8 @@ QString EntryTarget(const DesktopEntry& entry)
 
 QImage FreedesktopIconService::ExtractIcon(const QString& file, int index, int pixelSize)
 {
+    if (IsThemeIconName(file))
+        return index == 0 ? FitInside(ThemeIcon(file, pixelSize), pixelSize) : QImage();
     const QFileInfo info(file);
     if (IsDesktopEntryFile(info)) {
         const std::optional<DesktopEntry> entry = ReadDesktopEntry(info);

@@ -3,6 +3,7 @@
 #include "platform/IconService.h"
 #include "platform/SystemInfo.h"
 #include "platform/x11/NativeDockPlatform.h"
+#include "platform/x11/NativeFileInfo.h"
 #include "platform/x11/NativeHotKeyPlatform.h"
 #include "platform/x11/NativeIconService.h"
 #include "platform/x11/NativeLaunchPlatform.h"
@@ -14,13 +15,15 @@ NativePlatform::NativePlatform()
       icons_(CreateNativeIconService()),
       launch_(CreateNativeLaunchPlatform()),
       hotKeys_(CreateNativeHotKeyPlatform()),
-      dock_(CreateNativeDockPlatform())
+      dock_(CreateNativeDockPlatform()),
+      files_(std::make_unique<NativeFileInfo>())
 {
     services_.system = system_.get();
     services_.icons = icons_.get();
     services_.launch = launch_.get();
     services_.hotKeys = hotKeys_.get();
     services_.dock = dock_.get();
+    services_.files = files_.get();
 }
 
 // The services are destroyed in the reverse order of their making.

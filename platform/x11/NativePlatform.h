@@ -25,6 +25,7 @@ private:
     std::unique_ptr<LaunchPlatform> launch_;
     std::unique_ptr<HotKeyPlatform> hotKeys_;
     std::unique_ptr<DockPlatform> dock_;
+    std::unique_ptr<FileInfoPlatform> files_;
     PlatformServices services_;
 };
 

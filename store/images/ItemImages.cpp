@@ -1,6 +1,7 @@
 #include "store/images/ItemImages.h"
 
 #include "platform/IconService.h"
+#include "platform/ThemeIconName.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -24,6 +25,11 @@ int PixelSize(qreal devicePixelRatio)
 QImage ReferencedIcon(platform::IconService& icons, const QString& defaultIconPath,
                       const QString& file, int index, int pixelSize)
 {
+    // A bare name is an icon of the desktop's theme.
+    if (platform::IsThemeIconName(file)) {
+        const QImage themed = icons.ExtractIcon(file, 0, pixelSize);
+        return themed.isNull() ? icons.ExtractIcon(defaultIconPath, 0, pixelSize) : themed;
+    }
     if (file.isEmpty() || !QFileInfo(file).isFile())
         return icons.ExtractIcon(defaultIconPath, 0, pixelSize);
     return FindFileIcon(icons, file, index, 0, pixelSize);

@@ -1,0 +1,225 @@
+#include "dialogs/TfrmGroupSettings.h"
+
+#include "dialogs/DeferredBaseWriter.h"
+#include "dialogs/DialogChoosers.h"
+#include "dialogs/IconDrawing.h"
+#include "store/IniFile.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orv {
+
+namespace {
+constexpr int kIconEdge = 32;
+constexpr int kMaxIconIndex = 65535;
+}  // namespace
+
+TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber group,
+                                     QWidget* parent)
+    : QDialog(parent), context_(context), group_(group)
+{
+    setObjectName(QStringLiteral("frmGroupSettings"));
+    setWindowTitle(QStringLiteral("Group settings"));
+    if (!context_.choosers) {
+        ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons);
+        context_.choosers = ownChoosers_.get();
+    }
+    if (context_.base)
+        writer_ = std::make_unique<DeferredBaseWriter>(
+            *context_.base, [this](const QString& text) { ReportDialogError(context_, this, text); });
+
+    gbTitle = new QGroupBox(QStringLiteral("&Title"), this);
+    gbTitle->setObjectName(QStringLiteral("gbTitle"));
+    edtGName = new QLineEdit(gbTitle);
+    edtGName->setObjectName(QStringLiteral("edtGName"));
+    edtGName->setToolTip(QStringLiteral("Enter Title here"));
+    edtGName->setAccessibleName(QStringLiteral("Title"));
+    (new QVBoxLayout(gbTitle))->addWidget(edtGName);
+
+    gbIcon = new QGroupBox(QStringLiteral("&Icon"), this);
+    gbIcon->setObjectName(QStringLiteral("gbIcon"));
+    imgGIcon = new QToolButton(gbIcon);
+    imgGIcon->setObjectName(QStringLiteral("imgGIcon"));
+    imgGIcon->setCursor(Qt::PointingHandCursor);
+    imgGIcon->setToolTip(QStringLiteral("Group Icon"));
+    imgGIcon->setAccessibleName(QStringLiteral("Group Icon"));
+    imgGIcon->setAutoRaise(true);
+    imgGIcon->setIconSize(QSize(kIconEdge, kIconEdge));
+    imgGIcon->setFixedSize(kIconEdge + 8, kIconEdge + 8);
+    imgGIcon->setFocusPolicy(Qt::StrongFocus);
+    imgGIcon->setIcon(DefaultDialogIcon(context_));
+    (new QVBoxLayout(gbIcon))->addWidget(imgGIcon, 0, Qt::AlignCenter);
+
+    gbType = new QGroupBox(QStringLiteral("Type"), this);
+    gbType->setObjectName(QStringLiteral("gbType"));
+    rbNotSep = new QRadioButton(QStringLiteral("&Normal"), gbType);
+    rbNotSep->setObjectName(QStringLiteral("rbNotSep"));
+    rbNotSep->setAccessibleName(QStringLiteral("Normal"));
+    rbNotSep->setChecked(true);
+    rbSep = new QRadioButton(QStringLiteral("&Separator"), gbType);
+    rbSep->setObjectName(QStringLiteral("rbSep"));
+    rbSep->setAccessibleName(QStringLiteral("Separator"));
+    auto* typeLayout = new QVBoxLayout(gbType);
+    typeLayout->addWidget(rbNotSep);
+    typeLayout->addWidget(rbSep);
+
+    gbProperties = new QGroupBox(QStringLiteral("Properties"), this);
+    gbProperties->setObjectName(QStringLiteral("gbProperties"));
+    cbVisible = new QCheckBox(QStringLiteral("&Visible group"), gbProperties);
+    cbVisible->setObjectName(QStringLiteral("cbVisible"));
+    cbVisible->setAccessibleName(QStringLiteral("Visible group"));
+    cbVisible->setChecked(true);
+    (new QVBoxLayout(gbProperties))->addWidget(cbVisible);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    bbHelp = new QPushButton(QStringLiteral("He&lp"), this);
+    bbHelp->setObjectName(QStringLiteral("bbHelp"));
+    bbHelp->setAccessibleName(QStringLiteral("Help"));
+    bbOK = new QPushButton(QStringLiteral("OK"), this);
+    bbOK->setObjectName(QStringLiteral("bbOK"));
+    bbOK->setDefault(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(gbTitle, 1);
+    top->addWidget(gbIcon);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(gbType, 1);
+    middle->addWidget(gbProperties, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(bbHelp);
+    buttons->addStretch(1);
+    buttons->addWidget(bbOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+    resize(sizeHint().expandedTo(QSize(340, 0)));
+
+    connect(edtGName, &QLineEdit::textChanged, this, &TfrmGroupSettings::edtGNameChange);
+    connect(imgGIcon, &QToolButton::clicked, this, &TfrmGroupSettings::imgGIconClick);
+    connect(cbVisible, &QCheckBox::clicked, this, &TfrmGroupSettings::cbVisibleClick);
+    connect(rbNotSep, &QRadioButton::clicked, this, &TfrmGroupSettings::rbNotSepClick);
+    connect(rbSep, &QRadioButton::clicked, this, &TfrmGroupSettings::rbSepClick);
+    connect(bbOK, &QPushButton::clicked, this, &TfrmGroupSettings::bbOKClick);
+    connect(bbHelp, &QPushButton::clicked, this, &TfrmGroupSettings::bbHelpClick);
+}
+
+TfrmGroupSettings::~TfrmGroupSettings() = default;
+
+void TfrmGroupSettings::Execute()
+{
+    exec();
+    FlushWrites();
+}
+
+void TfrmGroupSettings::FlushWrites()
+{
+    if (writer_)
+        writer_->Flush();
+}
+
+void TfrmGroupSettings::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TfrmGroupSettings::closeEvent(QCloseEvent* event)
+{
+    FlushWrites();
+    QDialog::closeEvent(event);
+}
+
+void TfrmGroupSettings::FormShow()
+{
+    loading_ = true;
+    if (context_.base) {
+        context_.base->view([this](const IniAccess& base) {
+            edtGName->setText(ReadGroupString(base, group_, QStringLiteral("GROUPNAME"), QString()));
+            iconFile_ = ReadGroupString(base, group_, QStringLiteral("GROUPICON"), QString());
+            iconIndex_ = ReadGroupInteger(base, group_, QStringLiteral("GROUPICONNUMBER"), 0);
+            cbVisible->setChecked(
+                ReadGroupBool(base, group_, QStringLiteral("GROUPVISIBLE"), true));
+            const bool separator =
+                ReadGroupString(base, group_, QStringLiteral("GROUPTYPE"),
+                                QStringLiteral("NORMAL"))
+                == QLatin1String("SEPARATOR");
+            (separator ? rbSep : rbNotSep)->setChecked(true);
+        });
+    }
+    ChangeIcon();
+    setWindowTitle(context_.language == UiLanguage::Russian ? QStringLiteral("Настройки группы")
+                                                            : QStringLiteral("Group settings"));
+    loading_ = false;
+    edtGName->setFocus();
+}
+
+void TfrmGroupSettings::Write(const QString& key, const QString& value)
+{
+    if (!loading_ && writer_)
+        WriteGroupString(*writer_, group_, key, value);
+}
+
+void TfrmGroupSettings::edtGNameChange() { Write(QStringLiteral("GROUPNAME"), edtGName->text()); }
+
+void TfrmGroupSettings::imgGIconClick()
+{
+    // An index outside what an icon file can hold starts the picker at 0.
+    const IconChoice start{iconFile_.isEmpty() ? ShippedIconFile(context_) : iconFile_,
+                           iconIndex_ >= 0 && iconIndex_ <= kMaxIconIndex ? iconIndex_ : 0};
+    const std::optional<IconChoice> chosen = context_.choosers->ChooseIcon(this, start);
+    if (!chosen)
+        return;
+    iconFile_ = chosen->file;
+    iconIndex_ = chosen->index;
+    Write(QStringLiteral("GROUPICON"), iconFile_);
+    Write(QStringLiteral("GROUPICONNUMBER"), QString::number(iconIndex_));
+    ChangeIcon();
+}
+
+void TfrmGroupSettings::ChangeIcon()
+{
+    if (!IconSourceExists(iconFile_))
+        return;
+    imgGIcon->setIcon(DrawnIcon(context_, iconFile_, iconIndex_, kIconEdge, devicePixelRatio()));
+}
+
+void TfrmGroupSettings::cbVisibleClick()
+{
+    Write(QStringLiteral("GROUPVISIBLE"),
+          cbVisible->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void TfrmGroupSettings::rbNotSepClick() { Write(QStringLiteral("GROUPTYPE"), QStringLiteral("NORMAL")); }
+
+void TfrmGroupSettings::rbSepClick() { Write(QStringLiteral("GROUPTYPE"), QStringLiteral("SEPARATOR")); }
+
+void TfrmGroupSettings::bbOKClick()
+{
+    FlushWrites();
+    accept();
+}
+
+void TfrmGroupSettings::bbHelpClick()
+{
+    if (context_.openHelp)
+        context_.openHelp();
+}
+
+}  // namespace orv
