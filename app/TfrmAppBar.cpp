@@ -6,6 +6,7 @@
 #include "app/ScrollStrip.h"
 #include "dialogs/TfrmRunDialog.h"
 #include "dialogs/preferences/PreferencesContext.h"
+#include "dialogs/preferences/SettingsItemDialogs.h"
 #include "dialogs/preferences/TfrmPreferences.h"
 #include "launch/DelayedLaunch.h"
 #include "launch/LaunchEngine.h"
@@ -333,10 +334,13 @@ void TfrmAppBar::mnuExitClick() { ExitProgram(); }
 void TfrmAppBar::ShowPreferences()
 {
     const UserRegistry registry;
+    DialogContext dialogContext = SettingsDialogContext();
+    dialogContext.language = language_ == 2 ? UiLanguage::Russian : UiLanguage::English;
+    SettingsItemDialogs itemDialogs(dialogContext);
     PreferencesContext context{*base_, preferences_, infoBlockStore_, *activation_, files_.launchLog(),
                                CurrentGroup, CurrentShortcut, language_, registry,
                                platform_.launch ? &platform_.launch->shell() : nullptr,
-                               QCoreApplication::applicationFilePath(), nullptr, reportError_,
+                               QCoreApplication::applicationFilePath(), &itemDialogs, reportError_,
                                [](QWidget* parent, const QString& text) {
                                    QMessageBox::information(parent, QStringLiteral("Orvane"), text);
                                },
