@@ -19,6 +19,7 @@
 #include "dialogs/preferences/PreferencesLanguage.h"
 #include "store/StoreError.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -29,6 +30,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv {
 
@@ -90,7 +93,6 @@ void TfrmPreferences::CreateTree()
     tvPrefs->setAccessibleName(QStringLiteral("Sections"));
     tvPrefs->setHeaderHidden(true);
     tvPrefs->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvPrefs->setFixedWidth(kTreeWidth);
     QTreeWidgetItem* parent = nullptr;
     for (int index = 0; index < kPreferenceNodeCount; ++index) {
         const QStringList label{PreferenceNodeLabel(index, 1)};
@@ -101,6 +103,18 @@ void TfrmPreferences::CreateTree()
             parent = node;
         nodes_.push_back(node);
     }
+    // Wide enough for the longest label in either language, so no label is
+    // cut short ("Авто-выключение" is).
+    const QFontMetrics metrics(tvPrefs->font());
+    int widest = 0;
+    for (int index = 0; index < kPreferenceNodeCount; ++index) {
+        const int levels = IsTopLevelNode(index) ? 1 : 2;
+        for (int language : {1, context_.language})
+            widest = std::max(widest, levels * tvPrefs->indentation()
+                                          + metrics.horizontalAdvance(PreferenceNodeLabel(index, language)));
+    }
+    constexpr int kItemMargins = 12;
+    tvPrefs->setFixedWidth(std::max(kTreeWidth, widest + kItemMargins + 2 * tvPrefs->frameWidth()));
     connect(tvPrefs, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* node) { tvPrefsChange(node); });
 }

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +87,14 @@ TEST_F(FrameTest, RussianRelabelsSomeNodesAndTheCaptions)
     EXPECT_EQ(dialog.findChild<QAbstractButton*>("scbHide")->text(), "Автоматически скрывать");
     EXPECT_EQ(dialog.findChild<QWidget*>("btnGNew")->toolTip(), "Новая группа");
     EXPECT_EQ(dialog.findChild<QWidget*>("btnGNew")->accessibleName(), "Новая группа");
+    // Every label fits beside its indentation, uncut.
+    const QFontMetrics metrics(dialog.tvPrefs->font());
+    for (int node = 0; node < kPreferenceNodeCount; ++node) {
+        const int levels = dialog.Node(node)->parent() ? 2 : 1;
+        EXPECT_LE(levels * dialog.tvPrefs->indentation() + metrics.horizontalAdvance(dialog.Node(node)->text(0)),
+                  dialog.tvPrefs->viewport()->width())
+            << dialog.Node(node)->text(0).toStdString();
+    }
     // Rows without a Russian text keep the English one.
     EXPECT_EQ(dialog.findChild<QAbstractButton*>("ascBottom")->text(), "Bottom align");
 }
