@@ -344,7 +344,7 @@ void TfrmAppBar::ShowPreferences()
                                [](QWidget* parent, const QString& text) {
                                    QMessageBox::information(parent, QStringLiteral("Orvane"), text);
                                },
-                               [this] { ShowManual(); }};
+                               dialogContext.openHelp};
     TfrmPreferences dialog(context);
     dialog.exec();
 }

@@ -72,8 +72,12 @@ void SetCaption(QObject* control, const QString& text)
         window->setWindowTitle(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
         button->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(control))
+    else if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(text);
+        // The field a label names is named by it for screen readers too.
+        if (QWidget* field = label->buddy())
+            field->setAccessibleName(text);
+    }
     else if (auto* box = qobject_cast<QGroupBox*>(control))
         box->setTitle(text);
     else if (auto* action = qobject_cast<QAction*>(control))

@@ -87,6 +87,7 @@ TEST_F(FrameTest, RussianRelabelsSomeNodesAndTheCaptions)
     EXPECT_EQ(dialog.findChild<QAbstractButton*>("scbHide")->text(), "Автоматически скрывать");
     EXPECT_EQ(dialog.findChild<QWidget*>("btnGNew")->toolTip(), "Новая группа");
     EXPECT_EQ(dialog.findChild<QWidget*>("btnGNew")->accessibleName(), "Новая группа");
+    EXPECT_EQ(dialog.findChild<QWidget*>("jhkHotKey")->accessibleName(), "Хоткей меню:");
     // Every label fits beside its indentation, uncut.
     const QFontMetrics metrics(dialog.tvPrefs->font());
     for (int node = 0; node < kPreferenceNodeCount; ++node) {
