@@ -334,11 +334,11 @@ void TfrmAppBar::mnuExitClick() { ExitProgram(); }
 void TfrmAppBar::ShowPreferences()
 {
     const UserRegistry registry;
-    DialogContext dialogContext = SettingsDialogContext();
-    dialogContext.language = language_ == 2 ? UiLanguage::Russian : UiLanguage::English;
+    const DialogContext dialogContext = SettingsDialogContext();
     SettingsItemDialogs itemDialogs(dialogContext);
     PreferencesContext context{*base_, preferences_, infoBlockStore_, *activation_, files_.launchLog(),
-                               CurrentGroup, CurrentShortcut, language_, registry,
+                               CurrentGroup, CurrentShortcut,
+                               language_ == UiLanguage::Russian ? 2 : 1, registry,
                                platform_.launch ? &platform_.launch->shell() : nullptr,
                                QCoreApplication::applicationFilePath(), &itemDialogs, reportError_,
                                [](QWidget* parent, const QString& text) {
@@ -424,7 +424,11 @@ void TfrmAppBar::SetBottomAlign(bool bottom)
 
 void TfrmAppBar::RegisterShortcutHotKeys() { shortcutHotKeys_->AddShortcutHotKeys(); }
 
-void TfrmAppBar::SwitchLanguage(int language) { language_ = language; }
+// The windows the bar opens take this language when they show.
+void TfrmAppBar::SwitchLanguage(int language)
+{
+    language_ = language == 2 ? UiLanguage::Russian : UiLanguage::English;
+}
 
 void TfrmAppBar::SetAlwaysOnTop(bool onTop) { acAppBar->SetAlwaysOnTop(onTop); }
 

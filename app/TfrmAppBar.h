@@ -172,7 +172,7 @@ private:
     bool bottomAlign_ = false;
     bool trayIconVisible_ = true;
     bool trayReady_ = false;
-    int language_ = 1;  // the active language: 1 English, 2 Russian
+    UiLanguage language_ = UiLanguage::English;
 };
 
 }  // namespace orv

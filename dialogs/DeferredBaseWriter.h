@@ -30,7 +30,9 @@ public:
     // Flushes.
     ~DeferredBaseWriter() override;
 
-    static constexpr int kDefaultDelayMs = 100;
+    // Keys typed while one rewrite runs go together in the next, so the
+    // delay only gathers the first keys of a burst.
+    static constexpr int kDefaultDelayMs = 30;
 
     // Waits until every write made so far is on disk; reports refused ones.
     void Flush();

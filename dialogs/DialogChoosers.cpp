@@ -26,7 +26,7 @@ std::optional<QString> QtDialogChoosers::ChooseFile(QWidget* parent, const QStri
 
 std::optional<IconChoice> QtDialogChoosers::ChooseIcon(QWidget* parent, const IconChoice& start)
 {
-    TfrmIconPicker picker(icons_, start, parent);
+    TfrmIconPicker picker(icons_, start, shippedIconFile_, parent);
     return picker.Execute();
 }
 

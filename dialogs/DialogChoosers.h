@@ -33,16 +33,19 @@ public:
     virtual std::optional<IconChoice> ChooseIcon(QWidget* parent, const IconChoice& start) = 0;
 };
 
-// Qt's folder and file dialogs and Orvane's icon picker.
+// Qt's folder and file dialogs and Orvane's icon picker, whose file page
+// shows shippedIconFile when the start is a theme icon.
 class QtDialogChoosers final : public DialogChoosers {
 public:
-    explicit QtDialogChoosers(platform::IconService* icons) : icons_(icons) {}
+    QtDialogChoosers(platform::IconService* icons, QString shippedIconFile)
+        : icons_(icons), shippedIconFile_(std::move(shippedIconFile)) {}
     std::optional<QString> ChooseFolder(QWidget* parent, const QString& start) override;
     std::optional<QString> ChooseFile(QWidget* parent, const QString& start) override;
     std::optional<IconChoice> ChooseIcon(QWidget* parent, const IconChoice& start) override;
 
 private:
     platform::IconService* icons_;
+    QString shippedIconFile_;
 };
 
 }  // namespace orv

@@ -20,6 +20,12 @@ void ReportDialogError(const DialogContext& context, QWidget* parent, const QStr
 
 namespace orv {
 
+void UseFixedDialogFrame(QWidget* window)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint);
+}
+
 void CenterOnScreen(QWidget* window)
 {
     QScreen* screen = window->parentWidget() ? window->parentWidget()->screen()

@@ -39,6 +39,9 @@ void ReportDialogError(const DialogContext& context, QWidget* parent, const QStr
 }  // namespace orv
 
 namespace orv {
+// A fixed-size dialog's frame: title and close button only.
+void UseFixedDialogFrame(QWidget* window);
+
 // Puts window in the middle of the screen its parent (or the cursor) is on.
 void CenterOnScreen(QWidget* window);
 }  // namespace orv

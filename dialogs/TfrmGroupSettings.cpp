@@ -30,8 +30,10 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
 {
     setObjectName(QStringLiteral("frmGroupSettings"));
     setWindowTitle(QStringLiteral("Group settings"));
+    UseFixedDialogFrame(this);
     if (!context_.choosers) {
-        ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons);
+        ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons,
+                                                          ShippedIconFile(context_));
         context_.choosers = ownChoosers_.get();
     }
     if (context_.base)
@@ -107,6 +109,7 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
     layout->addWidget(line);
     layout->addLayout(buttons);
     resize(sizeHint().expandedTo(QSize(340, 0)));
+    setFixedSize(size());
 
     connect(edtGName, &QLineEdit::textChanged, this, &TfrmGroupSettings::edtGNameChange);
     connect(imgGIcon, &QToolButton::clicked, this, &TfrmGroupSettings::imgGIconClick);

@@ -33,7 +33,7 @@ QListWidget* IconGrid(const char* name, const QString& accessibleName, QWidget* 
     grid->setAccessibleName(accessibleName);
     grid->setViewMode(QListView::IconMode);
     grid->setIconSize(QSize(kCellIcon, kCellIcon));
-    grid->setGridSize(QSize(kCellIcon + 40, kCellIcon + 28));
+    grid->setGridSize(QSize(kCellIcon + 72, kCellIcon + 40));
     grid->setResizeMode(QListView::Adjust);
     grid->setMovement(QListView::Static);
     grid->setUniformItemSizes(true);
@@ -77,11 +77,13 @@ const QStringList& TfrmIconPicker::StandardThemeNames()
 }
 
 TfrmIconPicker::TfrmIconPicker(platform::IconService* icons, const IconChoice& start,
-                               QWidget* parent)
+                               const QString& otherFile, QWidget* parent)
     : QDialog(parent), icons_(icons)
 {
     setObjectName(QStringLiteral("frmIconPicker"));
     setWindowTitle(QStringLiteral("Change Icon"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
 
     pcSource = new QTabWidget(this);
     pcSource->setObjectName(QStringLiteral("pcSource"));
@@ -143,17 +145,20 @@ TfrmIconPicker::TfrmIconPicker(platform::IconService* icons, const IconChoice& s
     connect(lvIcons, &QListWidget::currentRowChanged, this, &TfrmIconPicker::UpdateOk);
     connect(lvTheme, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
-            edtThemeName->setText(item->text());
+            edtThemeName->setText(item->data(kIndexRole).toString());
         UpdateOk();
     });
     connect(edtThemeName, &QLineEdit::textChanged, this, &TfrmIconPicker::UpdateOk);
     connect(pcSource, &QTabWidget::currentChanged, this, [this] {
         if (pcSource->currentIndex() == 1)
             FillTheme();
+        else if (!lvIcons->currentItem() && lvIcons->count() > 0)
+            lvIcons->setCurrentRow(0);
         UpdateOk();
     });
 
     if (platform::IsThemeIconName(start.file)) {
+        ShowFile(otherFile);
         edtThemeName->setText(start.file);
         pcSource->setCurrentIndex(1);
     } else {
@@ -220,12 +225,17 @@ void TfrmIconPicker::FillTheme()
         const QIcon icon = QIcon::fromTheme(name);
         if (icon.isNull())
             continue;
-        auto* item = new QListWidgetItem(icon, name, lvTheme);
+        // Long names wrap at their hyphens.
+        QString shown = name;
+        shown.replace(QLatin1Char('-'), QStringLiteral("-\u200B"));
+        auto* item = new QListWidgetItem(icon, shown, lvTheme);
+        item->setData(kIndexRole, name);
         item->setToolTip(name);
     }
-    const QList<QListWidgetItem*> current = lvTheme->findItems(edtThemeName->text(), Qt::MatchExactly);
-    if (!current.isEmpty())
-        lvTheme->setCurrentItem(current.first());
+    for (int row = 0; row < lvTheme->count(); ++row) {
+        if (lvTheme->item(row)->data(kIndexRole).toString() == edtThemeName->text())
+            lvTheme->setCurrentRow(row);
+    }
 }
 
 std::optional<IconChoice> TfrmIconPicker::Choice() const

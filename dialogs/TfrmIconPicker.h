@@ -27,8 +27,10 @@ class ElidedLineEdit;
 class TfrmIconPicker : public QDialog {
     Q_OBJECT
 public:
+    // Starts on start; when that is a theme icon, the file page shows
+    // otherFile.
     TfrmIconPicker(platform::IconService* icons, const IconChoice& start,
-                   QWidget* parent = nullptr);
+                   const QString& otherFile, QWidget* parent = nullptr);
 
     // Shows the picker modally; nullopt when the user cancels.
     std::optional<IconChoice> Execute();

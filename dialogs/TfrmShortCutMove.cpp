@@ -17,12 +17,15 @@ TfrmShortCutMove::TfrmShortCutMove(const DialogContext& context, QWidget* parent
 {
     setObjectName(QStringLiteral("frmShortCutMove"));
     setWindowTitle(QStringLiteral("Select Destination Group"));
+    UseFixedDialogFrame(this);
     gbGroups = new QGroupBox(this);
     gbGroups->setObjectName(QStringLiteral("gbGroups"));
     lbGroups = new QListWidget(gbGroups);
     lbGroups->setObjectName(QStringLiteral("lbGroups"));
     lbGroups->setAccessibleName(QStringLiteral("Groups"));
+    // Long names are elided in the middle, whole in their tooltips.
     lbGroups->setTextElideMode(Qt::ElideMiddle);
+    lbGroups->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* groupsLayout = new QVBoxLayout(gbGroups);
     groupsLayout->addWidget(lbGroups);
 
@@ -39,7 +42,7 @@ TfrmShortCutMove::TfrmShortCutMove(const DialogContext& context, QWidget* parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(gbGroups, 1);
     layout->addLayout(buttons);
-    resize(260, 300);
+    resize(340, 320);
     setFixedSize(size());
     setTabOrder(lbGroups, btnOK);
     setTabOrder(btnOK, bbHelp);
@@ -73,9 +76,12 @@ void TfrmShortCutMove::FormShow()
     if (context_.base) {
         context_.base->view([this](const IniAccess& base) {
             const int count = GroupCount(base);
-            for (int g = 1; g <= count; ++g)
-                lbGroups->addItem(ReadGroupString(base, OrvNumber(g),
-                                                  QStringLiteral("GROUPNAME"), QString()));
+            for (int g = 1; g <= count; ++g) {
+                const QString name =
+                    ReadGroupString(base, OrvNumber(g), QStringLiteral("GROUPNAME"), QString());
+                lbGroups->addItem(name);
+                lbGroups->item(lbGroups->count() - 1)->setToolTip(name);
+            }
         });
     }
     if (lbGroups->count() > 0)

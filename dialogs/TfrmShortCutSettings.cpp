@@ -103,7 +103,9 @@ QString TitleFromPath(const QString& path)
         name.chop(1);
     name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name;
+    if (dot > 0)
+        return name.left(dot);
+    return name.isEmpty() ? path : name;  // the root folder is called "/"
 }
 
 }  // namespace
@@ -122,8 +124,10 @@ TfrmShortCutSettings::TfrmShortCutSettings(const DialogContext& context, OrvNumb
 {
     setObjectName(QStringLiteral("frmShortCutSettings"));
     setWindowTitle(QStringLiteral("Shortcut settings"));
+    UseFixedDialogFrame(this);
     if (!context_.choosers) {
-        ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons);
+        ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons,
+                                                          ShippedIconFile(context_));
         context_.choosers = ownChoosers_.get();
     }
     if (context_.base)

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Renders data/icons/set/*.svg into data/icons/orvane-icons.ico: the icons in
-# file-name order, each as 16, 32 and 48 pixel pictures in a row.
+# file-name order, each as 16, 32 and 48 pixel pictures in a row. Needs
+# rsvg-convert (librsvg2-bin) and ImageMagick; the .ico is committed, so
+# building never runs this.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=$(mktemp -d)

@@ -98,8 +98,8 @@ TEST_F(BarMenusTest, ExitItemsEndTheProgramAndWindowlessItemsDoNothing)
 {
     TfrmAppBar& bar = BuiltBar();
     QSignalSpy exits(&bar, &TfrmAppBar::exitRequested);
-    for (QAction* item : {bar.Main.mnuTips, bar.Main.mnuManual, bar.Main.mnuAbout,
-                          bar.ShortcutButton.mnuES, bar.ShortcutButton.mnuRS})
+    // Edit and Remove Shortcut have their own tests (tests/dialogs).
+    for (QAction* item : {bar.Main.mnuTips, bar.Main.mnuManual, bar.Main.mnuAbout})
         item->trigger();
     EXPECT_EQ(exits.count(), 0);
     bar.Main.mnuExit->trigger();

@@ -64,6 +64,14 @@ TEST_F(BarEditingTest, EditShortcutEditsTheButtonsShortcutAndItsHotKeyWorksAtOnc
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+TEST_F(BarEditingTest, DialogsTakeTheBarsLanguage)
+{
+    WriteBase("[GROUPS]\nGROUPSVALUE=1\n");
+    EXPECT_EQ(BuiltBar().SettingsDialogContext().language, UiLanguage::English);
+    WritePreferences("ELng=0\nRLng=1\n");
+    EXPECT_EQ(BuiltBar().SettingsDialogContext().language, UiLanguage::Russian);
+}
+
 TEST_F(BarEditingTest, RemoveShortcutRemovesTheNumberedShortcutWhateverItsPlace)
 {
     // In launch-count order shortcut 2 stands first on the bar.

@@ -314,6 +314,14 @@ TEST_F(ShortcutDialogTest, FolderChoiceAndCancelledChoices)
     dialog.reset();
 
     WriteBase("[GROUP1]\nSHORTCUT1TYPE=FILE\n");
+    choosers.folder = QStringLiteral("/");
+    Open().btnSFileFolder->click();
+    dialog->FlushWrites();
+    EXPECT_EQ(Shortcut1("NAME"), "/");
+    EXPECT_EQ(Shortcut1("DIR"), "/");
+    dialog.reset();
+
+    WriteBase("[GROUP1]\nSHORTCUT1TYPE=FILE\n");
     const QByteArray before = BaseBytes();
     choosers.file.reset();
     choosers.folder.reset();
