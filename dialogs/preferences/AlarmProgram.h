@@ -21,8 +21,10 @@ QString InstallPath(const UserRegistry& registry);
 // first of "tollwick.exe" and "tollwick" that exists there.
 QString ProgramFile(const QString& folder);
 
-// The version text of the program in folder: the X-AppVersion of a
-// "tollwick.desktop" beside it; empty when there is none.
+// The version text of the program in folder: the ProductVersion of the
+// version resource of "tollwick.exe" when that Windows program is there,
+// else the X-AppVersion of a "tollwick.desktop" beside it; empty when
+// there is none.
 QString VersionText(const QString& folder);
 
 }  // namespace alarm_program

@@ -11,6 +11,7 @@
 #include "store/controls/StoreCheckbox.h"
 #include "store/controls/StoreCombobox.h"
 #include "store/controls/StoreEdit.h"
+#include "tests/dialogs/VersionFixtures.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -268,7 +269,14 @@ TEST_F(OptionPagesTest, AutoShutdownOffersTheLinkUntilTheAlarmProgramIsInstalled
     page.btnLaunchTWK->click();
     EXPECT_EQ(launch.calls(), QStringList{QStringLiteral("ShellExecute(Application, , %1/tollwick, %1, , 1)").arg(folder)});
 
+    // The Windows program's own version resource comes first.
+    Put(folder + "/tollwick.exe", PeWithVersion(VersionResource({{1033, 1200, "Tollwick"}}, {{1033, 1200}}, "2.7.0.1")));
+    ShowNode(7);
+    ShowNode(8);
+    EXPECT_EQ(page.lblTWKVersion->text(), "2.7.0.1");
+
     // Installed without a version to show: the design text.
+    QFile::remove(folder + "/tollwick.exe");
     QFile::remove(folder + "/tollwick.desktop");
     ShowNode(7);
     ShowNode(8);
