@@ -13,6 +13,9 @@
 #include "dialogs/TfrmTips.h"
 #include "dialogs/TipsOfDay.h"
 #include "infoblocks/InfoBlockStrip.h"
+#include "dialogs/preferences/PreferencesContext.h"
+#include "dialogs/preferences/SettingsItemDialogs.h"
+#include "dialogs/preferences/TfrmPreferences.h"
 #include "launch/DelayedLaunch.h"
 #include "launch/LaunchEngine.h"
 #include "launch/ShortcutHotKeys.h"
@@ -37,6 +40,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QMessageBox>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -417,8 +421,9 @@ void TfrmAppBar::mnuReInitClick()
 
 void TfrmAppBar::mnuPrefsClick()
 {
-    // The preferences dialog would run here; whatever it changed reaches the
-    // bar through the rebuild.
+    // Whatever the dialog changed reaches the bar through the rebuild, which
+    // runs even when the dialog ended with an error.
+    RunReportingErrors(reportError_, [&] { ShowPreferences(); });
     mnuReInitClick();
 }
 
@@ -430,7 +435,23 @@ void TfrmAppBar::mnuManualClick() { ShowManual(); }
 
 void TfrmAppBar::mnuTipsClick() { ShowTips(); }
 
-void TfrmAppBar::ShowPreferences() {}
+void TfrmAppBar::ShowPreferences()
+{
+    const UserRegistry registry;
+    const DialogContext dialogContext = SettingsDialogContext();
+    SettingsItemDialogs itemDialogs(dialogContext);
+    PreferencesContext context{*base_, preferences_, infoBlockStore_, *activation_, files_.launchLog(),
+                               CurrentGroup, CurrentShortcut,
+                               language_ == UiLanguage::Russian ? 2 : 1, registry,
+                               platform_.launch ? &platform_.launch->shell() : nullptr,
+                               QCoreApplication::applicationFilePath(), &itemDialogs, reportError_,
+                               [](QWidget* parent, const QString& text) {
+                                   QMessageBox::information(parent, QStringLiteral("Orvane"), text);
+                               },
+                               dialogContext.openHelp};
+    TfrmPreferences dialog(context);
+    dialog.exec();
+}
 
 void TfrmAppBar::ShowAbout()
 {

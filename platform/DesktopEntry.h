@@ -16,6 +16,8 @@ struct DesktopEntry {
     QString exec;
     QString tryExec;
     QString url;
+    bool hidden = false;  // Hidden=true: the entry counts as deleted
+    QString appVersion;   // X-AppVersion: the program's own version
 };
 
 // The [Desktop Entry] group of text; nullopt when text has none.

@@ -248,7 +248,7 @@ QString ChosenTranslation(const QList<Block>& top)
     return chosen;
 }
 
-QString ProductNameOf(const ByteReader& resource)
+QString VersionStringOf(const ByteReader& resource, const QString& key)
 {
     Block root;
     if (!ParseBlock(resource, root) || root.key != QLatin1String("VS_VERSION_INFO"))
@@ -265,7 +265,7 @@ QString ProductNameOf(const ByteReader& resource)
     if (!table)
         return {};
     const QList<Block> strings = Children(*table);
-    const Block* product = Find(strings, QStringLiteral("ProductName"));
+    const Block* product = Find(strings, key);
     if (!product)
         return {};
     QString text;
@@ -287,9 +287,14 @@ QString ProductNameOf(const ByteReader& resource)
 
 QString PeProductName(const ByteSource& file)
 {
-    return ProductNameOf(Image(file).FirstResource(kVersionType));
+    return VersionStringOf(Image(file).FirstResource(kVersionType), QStringLiteral("ProductName"));
 }
 
 QString PeProductName(QByteArrayView bytes) { return PeProductName(ViewByteSource(bytes)); }
+
+QString PeProductVersion(const ByteSource& file)
+{
+    return VersionStringOf(Image(file).FirstResource(kVersionType), QStringLiteral("ProductVersion"));
+}
 
 }  // namespace orv::platform

@@ -15,5 +15,7 @@ class ByteSource;
 // empty result, never a read outside them.
 QString PeProductName(const ByteSource& file);
 QString PeProductName(QByteArrayView bytes);
+// The "ProductVersion" string, found the same way.
+QString PeProductVersion(const ByteSource& file);
 
 }  // namespace orv::platform

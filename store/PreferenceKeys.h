@@ -11,19 +11,27 @@ enum class PrefStore { Preferences, InfoBlocks };
 enum class PrefType { Boolean, Integer, String };
 
 // One stored option: its store, key, type, the default its consumer reads
-// with, and the range that ApplyPreferences enforces (when it has one).
+// with, the range that ApplyPreferences enforces (when it has one), and what
+// the preferences dialog's control for it shows while the key is absent.
+// The two defaults differ on purpose for some keys: "Use log" starts checked,
+// so the first close of the dialog stores "Logs" 1 though the launch engine
+// reads an absent "Logs" as 0.
 struct PrefKey {
     PrefStore store;
     const char* key;
     PrefType type;
     const char* defaultValue;  // nullptr: stored only, nobody reads it
     std::optional<int> min, max;
+    const char* design;  // nullptr: no control of the dialog is bound to it
 };
 
 // Every key of orv_cfg_<user>.dat and orv_ib_cfg_<user>.dat.
 std::span<const PrefKey> AllPreferenceKeys();
 // The entry for a key (case-insensitive); nullptr when unknown.
 const PrefKey* FindPreferenceKey(PrefStore store, const QString& key);
+// The dialog's value for an absent key: its design text ("1"/"0" for boolean
+// keys), empty for a key without one.
+QString DesignValue(PrefStore store, const char* key);
 
 // Keys, so call sites cannot misspell them.
 namespace pref {

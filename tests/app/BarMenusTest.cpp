@@ -4,9 +4,8 @@
 #include "shell/TCoolTrayIcon.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QApplication>
-#include <QTimer>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,6 +13,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace orv::test {
 namespace {
@@ -178,7 +178,7 @@ struct MenuKeyCase {
     const char* name;
     bool shortcutMenu;  // pmShortcut rather than pmMain
     QKeyCombination key;
-    const char* effect;  // "reinit" or "exit"
+    const char* effect;  // "reinit", "prefs" (the dialog, then reinit) or "exit"
 };
 
 class MenuKeyTest : public BarFixture, public ::testing::WithParamInterface<MenuKeyCase> {};
@@ -197,9 +197,21 @@ TEST_P(MenuKeyTest, KeyOfAnOpenMenuCarriesOutItsItem)
 
     QTest::keyClick(menu, Qt::Key_Down);
     EXPECT_TRUE(menu->isVisible()) << "other keys still move through the menu";
+    // "Preferences..." runs its dialog modally: close it once it is up.
+    QString dialog;
+    if (QLatin1String(c.effect) == QLatin1String("prefs"))
+        QTimer::singleShot(0, &bar, [&dialog] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                dialog = modal->objectName();
+                modal->close();
+            }
+        });
     QTest::keyClick(menu, c.key.key(), c.key.keyboardModifiers());
     EXPECT_FALSE(menu->isVisible());
-    if (QLatin1String(c.effect) == QLatin1String("reinit")) {
+    if (QLatin1String(c.effect) == QLatin1String("prefs")) {
+        EXPECT_EQ(dialog, "TfrmPreferences");
+    }
+    if (QLatin1String(c.effect) != QLatin1String("exit")) {
         EXPECT_EQ(bar.CurrentGroup, 1);
         EXPECT_EQ(bar.tbShortCuts->Buttons().size(), 1);
         EXPECT_EQ(exits.count(), 0);
@@ -213,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MenuKeyCase{"f5_bar_menu", false, QKeyCombination(Qt::Key_F5), "reinit"},
                       MenuKeyCase{"f5_shortcut_menu", true, QKeyCombination(Qt::Key_F5), "reinit"},
                       MenuKeyCase{"ctrl_p_bar_menu", false,
-                                  QKeyCombination(Qt::ControlModifier, Qt::Key_P), "reinit"},
+                                  QKeyCombination(Qt::ControlModifier, Qt::Key_P), "prefs"},
                       MenuKeyCase{"ctrl_x_bar_menu", false,
                                   QKeyCombination(Qt::ControlModifier, Qt::Key_X), "exit"},
                       MenuKeyCase{"ctrl_x_shortcut_menu", true,

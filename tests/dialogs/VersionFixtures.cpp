@@ -66,6 +66,13 @@ QByteArray Block(const QString& key, const QByteArray& value, quint16 valueLengt
 QByteArray VersionResource(const QList<VersionStrings>& tables,
                            const QList<QPair<quint16, quint16>>& translations)
 {
+    return VersionResource(tables, translations, QString());
+}
+
+QByteArray VersionResource(const QList<VersionStrings>& tables,
+                           const QList<QPair<quint16, quint16>>& translations,
+                           const QString& productVersion)
+{
     QList<QByteArray> stringTables;
     for (const VersionStrings& table : tables) {
         const QByteArray name = Utf16z(table.productName);
@@ -73,10 +80,15 @@ QByteArray VersionResource(const QList<VersionStrings>& tables,
                                          quint16(name.size() / 2), 1, {});
         const QByteArray company = Block(QStringLiteral("CompanyName"), Utf16z(QStringLiteral("Maker")),
                                          6, 1, {});
+        QList<QByteArray> strings{company, product};
+        if (!productVersion.isEmpty()) {
+            const QByteArray version = Utf16z(productVersion);
+            strings << Block(QStringLiteral("ProductVersion"), version, quint16(version.size() / 2), 1, {});
+        }
         stringTables << Block(QStringLiteral("%1%2")
                                   .arg(table.language, 4, 16, QLatin1Char('0'))
                                   .arg(table.codePage, 4, 16, QLatin1Char('0')),
-                              {}, 0, 1, {company, product});
+                              {}, 0, 1, strings);
     }
     QByteArray pairs;
     for (const auto& [language, codePage] : translations) {

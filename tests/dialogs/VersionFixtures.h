@@ -18,6 +18,10 @@ struct VersionStrings {
 // list of these (language, code page) pairs.
 QByteArray VersionResource(const QList<VersionStrings>& tables,
                            const QList<QPair<quint16, quint16>>& translations);
+// The same with a ProductVersion string in every table.
+QByteArray VersionResource(const QList<VersionStrings>& tables,
+                           const QList<QPair<quint16, quint16>>& translations,
+                           const QString& productVersion);
 
 // A minimal 32-bit Windows program image whose only resource is this
 // version resource; padding makes the file at least that many bytes.
