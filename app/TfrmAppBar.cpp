@@ -440,7 +440,7 @@ void TfrmAppBar::ShowPreferences()
     const UserRegistry registry;
     const DialogContext dialogContext = SettingsDialogContext();
     SettingsItemDialogs itemDialogs(dialogContext);
-    PreferencesContext context{*base_, preferences_, infoBlockStore_, *activation_, files_.launchLog(),
+    PreferencesContext context{*base_, preferences_, infoBlockStore_, *activation_, files_,
                                CurrentGroup, CurrentShortcut,
                                language_ == UiLanguage::Russian ? 2 : 1, registry,
                                platform_.launch ? &platform_.launch->shell() : nullptr,

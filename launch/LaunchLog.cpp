@@ -43,11 +43,12 @@ bool NotTheUsersToWrite(int error) { return error == EACCES || error == EPERM ||
     throw WriteError(fullPath, SystemErrorText(error));
 }
 
-}  // namespace
-
-void AppendLaunchLog(const FileLocations& files, const QByteArray& entry)
+// The log this user writes, open for appending and checked: the shared one
+// when the user may append to it or create it, else the user's own. log
+// receives its full path.
+int OpenLaunchLog(const FileLocations& files, QString& log)
 {
-    QString log = files.launchLog();
+    log = files.launchLog();
     QByteArray path = QFile::encodeName(log);
     FileOwnership ownership = FileOwnership::Shared;
     // The shared log is made as the user's umask says; the user's own is
@@ -61,7 +62,7 @@ void AppendLaunchLog(const FileLocations& files, const QByteArray& entry)
     }
     if (fd < 0)
         Refuse(path, log, errno);
-    const auto closeLog = qScopeGuard([fd] { ::close(fd); });
+    auto closeLog = qScopeGuard([fd] { ::close(fd); });
 
     struct stat st {};
     if (::fstat(fd, &st) != 0)
@@ -70,6 +71,17 @@ void AppendLaunchLog(const FileLocations& files, const QByteArray& entry)
     // A second name would make each launch append to some other file.
     if (st.st_nlink > 1)
         throw OrvError(QStringLiteral("%1 has other names (hard links): Orvane does not write to it").arg(log));
+    closeLog.dismiss();
+    return fd;
+}
+
+}  // namespace
+
+void AppendLaunchLog(const FileLocations& files, const QByteArray& entry)
+{
+    QString log;
+    const int fd = OpenLaunchLog(files, log);
+    const auto closeLog = qScopeGuard([fd] { ::close(fd); });
 
     ssize_t wrote;
     do {
@@ -79,6 +91,15 @@ void AppendLaunchLog(const FileLocations& files, const QByteArray& entry)
         throw WriteError(log, SystemErrorText(errno));
     if (wrote != entry.size())
         throw WriteError(log, QStringLiteral("only %1 of %2 bytes were written").arg(wrote).arg(entry.size()));
+}
+
+void EmptyLaunchLog(const FileLocations& files)
+{
+    QString log;
+    const int fd = OpenLaunchLog(files, log);
+    const auto closeLog = qScopeGuard([fd] { ::close(fd); });
+    if (::ftruncate(fd, 0) != 0)
+        throw WriteError(log, SystemErrorText(errno));
 }
 
 }  // namespace orv

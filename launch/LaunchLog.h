@@ -16,4 +16,8 @@ struct FileLocations;
 // naming the full path of the log it failed on.
 void AppendLaunchLog(const FileLocations& files, const QByteArray& entry);
 
+// Empties the log AppendLaunchLog would write to, under the same rules
+// (made when missing). A log that is refused is left as it was.
+void EmptyLaunchLog(const FileLocations& files);
+
 }  // namespace orv

@@ -50,7 +50,7 @@ struct MaximalPreferences {
     UserRegistry registry{dir.filePath("registry.ini")};
     OrvNumber group = 1;
     OrvNumber shortcut = 1;
-    PreferencesContext context{base, preferences, infoBlocks, activation, dir.filePath("orv.log"),
+    PreferencesContext context{base, preferences, infoBlocks, activation, {dir.path(), "b"},
                                group, shortcut, 1, registry, nullptr, QString(), nullptr, {}, {}, {}};
 };
 

@@ -1,10 +1,9 @@
 #include "dialogs/preferences/PageLog.h"
 
 #include "dialogs/preferences/PreferencesContext.h"
-#include "store/StoreError.h"
+#include "launch/LaunchLog.h"
 #include "store/controls/StoreCheckbox.h"
 
-#include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -49,13 +48,7 @@ PageLog::PageLog(PreferencesContext& context, StoreBindings& bindings, QWidget* 
 
 void PageLog::btnRemoveClick()
 {
-    Reporting([this] {
-        // Truncation happens only once the file is open, so a file that
-        // cannot be opened for writing is left exactly as it was.
-        QFile log(context_.launchLog);
-        if (!log.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw OrvError(log.errorString());
-    });
+    Reporting([this] { EmptyLaunchLog(context_.files); });
 }
 
 }  // namespace orv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/FileLocations.h"
+
 #include "store/BaseFile.h"
 
 #include <QString>
@@ -43,7 +45,7 @@ struct PreferencesContext {
     TAHMControlStore& preferences;  // orv_cfg_<user>.dat
     TAHMControlStore& infoBlocks;   // orv_ib_cfg_<user>.dat
     IniFile& activation;            // orv_ib_<user>.dat
-    QString launchLog;              // orv.log
+    FileLocations files;            // where the launch log lives
     // The bar's selection: the group the Shortcuts page shows and the group
     // and shortcut the item dialogs edit.
     OrvNumber& currentGroup;

@@ -24,6 +24,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace orv::test {
 namespace {
 
@@ -248,6 +250,25 @@ TEST_F(OptionPagesTest, RemoveEmptiesTheLaunchLogOrSaysWhyNot)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_FALSE(errors[0].isEmpty());
     EXPECT_TRUE(QFileInfo(path("orv.log/kept")).isDir());
+}
+
+// Emptying goes where launches write and never through a link or into a
+// pipe, which would hold the dialog until some reader came.
+TEST_F(OptionPagesTest, RemoveNeverFollowsALinkNorWaitsOnAPipe)
+{
+    TfrmPreferences& dialog = Dialog();
+    Put(path("elsewhere.txt"), "keep\r\n");
+    ASSERT_TRUE(QFile::link(path("elsewhere.txt"), path("orv.log")));
+    dialog.tsLog->btnRemove->click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(path("orv.log"))) << errors[0].toStdString();
+    EXPECT_EQ(Contents(path("elsewhere.txt")), "keep\r\n");
+
+    QFile::remove(path("orv.log"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("orv.log")).constData(), 0600), 0);
+    dialog.tsLog->btnRemove->click();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[1].contains(path("orv.log"))) << errors[1].toStdString();
 }
 
 TEST_F(OptionPagesTest, AutoShutdownOffersTheLinkUntilTheAlarmProgramIsInstalled)

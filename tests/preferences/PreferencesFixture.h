@@ -105,7 +105,7 @@ protected:
     QStringList errors;
     QStringList messages;
     int manualShown = 0;
-    PreferencesContext context{base, preferences, infoBlocks, activation, path("orv.log"),
+    PreferencesContext context{base, preferences, infoBlocks, activation, {dir.path(), "u"},
                                currentGroup, currentShortcut, 1, registry, &launch.shell(),
                                path("orvane"), &dialogs,
                                [this](const QString& text) { errors << text; },
