@@ -1,14 +1,18 @@
 #include "platform/ProductName.h"
 
-#include "platform/DesktopEntry.h"
+#include "platform/DesktopEntryName.h"
+#include "platform/FileByteSource.h"
+#include "platform/PeVersionReader.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace orv::platform {
 
 namespace {
-constexpr qint64 kMaxEntryBytes = 1024 * 1024;
+// Desktop entries are a few kilobytes; anything far larger is none.
+constexpr qint64 kMaxDesktopEntryBytes = 1024 * 1024;
 }  // namespace
 
 QString MessagesLocale()
@@ -18,20 +22,21 @@ QString MessagesLocale()
         if (!value.isEmpty())
             return value;
     }
-    return QStringLiteral("C");
+    return QLocale::system().name();
 }
 
 QString ProductName(const QString& path)
 {
     const QFileInfo info(path);
-    // Only a regular file is opened: reading a FIFO would wait for a writer.
-    if (!info.isFile() || !path.endsWith(QLatin1String(".desktop")))
-        return kNoVersionInformation;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is opened: reading a FIFO would wait for a writer.
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
         return kNoVersionInformation;
-    const QString name =
-        LocalizedDesktopEntryValue(file.read(kMaxEntryBytes), u"Name", MessagesLocale()).trimmed();
+    QString name;
+    if (info.suffix().compare(QLatin1String("desktop"), Qt::CaseInsensitive) == 0)
+        name = DesktopEntryName(file.read(kMaxDesktopEntryBytes), MessagesLocale()).trimmed();
+    else
+        name = PeProductName(FileByteSource(file));
     return name.isEmpty() ? kNoVersionInformation : name;
 }
 

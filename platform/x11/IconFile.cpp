@@ -1,5 +1,6 @@
 #include "platform/x11/IconFile.h"
 
+#include "platform/FileByteSource.h"
 #include "platform/IcoReader.h"
 #include "platform/IconByteReader.h"
 #include "platform/PeIconReader.h"
@@ -21,38 +22,6 @@ constexpr qint64 kMaxIcoBytes = 64 * 1024 * 1024;
 // PNG files up to this size are checked before they are decoded (larger
 // ones are pictures rather than icons, left to the decoder).
 constexpr qint64 kMaxCheckedPngBytes = 1024 * 1024;
-
-// The file is read, never mapped: another process may cut it short while
-// it is parsed, and a mapped page past its new end would kill the program.
-// A read then simply gives fewer bytes.
-class FileByteSource final : public ByteSource {
-public:
-    explicit FileByteSource(QFile& file) : fd_(file.handle()), size_(file.size()) {}
-
-    QByteArray read(qint64 offset, qint64 length) const override
-    {
-        QByteArray bytes;
-        if (offset < 0 || length <= 0 || offset >= size_)
-            return bytes;
-        bytes.resize(qsizetype(std::min(length, size_ - offset)));
-        qsizetype total = 0;
-        while (total < bytes.size()) {
-            const ssize_t got = ::pread(fd_, bytes.data() + total, std::size_t(bytes.size() - total),
-                                        off_t(offset + total));
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                break;
-            total += got;
-        }
-        bytes.truncate(total);
-        return bytes;
-    }
-
-private:
-    int fd_;
-    qint64 size_;  // when opened; the bytes asked for are never more
-};
 
 // The whole of a small file.
 QByteArray ReadAll(QFile& file, qint64 maxBytes)
