@@ -9,7 +9,7 @@ public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "app_test";
+        static char name[] = "orvane_test";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
     }
