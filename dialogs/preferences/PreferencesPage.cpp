@@ -7,11 +7,7 @@
 #include "store/controls/StoreCombobox.h"
 #include "store/controls/StoreEdit.h"
 
-#include <QAbstractButton>
-#include <QAction>
-#include <QCoreApplication>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -58,7 +54,7 @@ void StoreBindings::LoadAll()
 
 PreferencesPage::PreferencesPage(const char* name, const QString& heading,
                                  PreferencesContext& context, QWidget* parent)
-    : QWidget(parent), context_(context)
+    : QWidget(parent), context_(context), texts_(new TranslatedTexts(this))
 {
     setObjectName(QLatin1String(name));
     auto* layout = new QVBoxLayout(this);
@@ -77,50 +73,7 @@ bool PreferencesPage::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowTitleChange && heading_)
         heading_->setText(windowTitle());
-    if (event->type() == QEvent::LanguageChange)
-        for (const TranslatedText& text : translated_)
-            Apply(text);
     return QWidget::event(event);
-}
-
-void PreferencesPage::Apply(const TranslatedText& text) const
-{
-    QObject* control = text.control;
-    if (!control)
-        return;
-    const QString translation = QCoreApplication::translate(metaObject()->className(), text.source);
-    switch (text.role) {
-    case TextRole::Caption:
-        if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(translation);
-        else if (auto* label = qobject_cast<QLabel*>(control)) {
-            label->setText(translation);
-            // The field a label names is named by it for screen readers too.
-            if (QWidget* field = label->buddy())
-                field->setAccessibleName(translation);
-        } else if (auto* box = qobject_cast<QGroupBox*>(control))
-            box->setTitle(translation);
-        else if (auto* action = qobject_cast<QAction*>(control))
-            action->setText(translation);
-        else if (auto* page = qobject_cast<QWidget*>(control))
-            page->setWindowTitle(translation);  // a page: its heading follows its title
-        break;
-    case TextRole::Hint:
-        if (auto* widget = qobject_cast<QWidget*>(control)) {
-            widget->setToolTip(translation);
-            // The buttons with a hint show only a glyph: the hint is what a
-            // screen reader says.
-            widget->setAccessibleName(translation);
-        }
-        break;
-    case TextRole::Items: {
-        const QStringList captions = translation.split(QLatin1Char(','));
-        const auto buttons = control->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
-        for (qsizetype i = 0; i < buttons.size() && i < captions.size(); ++i)
-            buttons[i]->setText(captions[i]);
-        break;
-    }
-    }
 }
 
 QLabel* PreferencesPage::FieldLabel(const char* name, const QString& text, QWidget* field)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "shell/TranslatedTexts.h"
 #include "store/PreferenceKeys.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -39,11 +39,6 @@ private:
     std::vector<std::function<void()>> loads_;
 };
 
-// What a translated text is to its control: a caption (a label's text, a
-// button's, a box's title, a menu item's, a page's heading), a tooltip, or
-// the comma-separated captions of a box's buttons.
-enum class TextRole { Caption, Hint, Items };
-
 // One page of pcPrefs: a heading (the page's window title) over its
 // controls. PageShow runs each time the page becomes the one shown.
 class PreferencesPage : public QWidget {
@@ -68,27 +63,17 @@ protected:
     // Runs an operation; an error it raises is reported and ends it.
     void Reporting(const std::function<void()>& operation);
     // Gives control the translation of source now and at every language
-    // change. source is marked with QT_TR_NOOP in the page's own class, whose
-    // name is the translation context.
+    // change; source is marked with QT_TR_NOOP in the page's own class.
     template <typename Control>
     Control* Translated(Control* control, TextRole role, const char* source)
     {
-        translated_.push_back({control, role, source});
-        Apply(translated_.back());
-        return control;
+        return texts_->Set(control, role, source);
     }
 
     PreferencesContext& context_;
 
 private:
-    struct TranslatedText {
-        QPointer<QObject> control;
-        TextRole role;
-        const char* source;
-    };
-    void Apply(const TranslatedText& text) const;
-
-    std::vector<TranslatedText> translated_;
+    TranslatedTexts* texts_;
     QLabel* heading_ = nullptr;
     QVBoxLayout* body_ = nullptr;
 };

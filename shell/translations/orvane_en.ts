@@ -499,6 +499,13 @@ Built with Qt and libjpeg.</source>
     </message>
 </context>
 <context>
+    <name>orv::TfrmWin</name>
+    <message>
+        <source>Drag to move; right click for the groups and shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orv::UptimeBlock</name>
     <message>
         <source>Uptime</source>

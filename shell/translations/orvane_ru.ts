@@ -5,122 +5,122 @@
     <name>orv::CalculatorBlock</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
     <message>
         <source>Calculator: type a number, or open the calculator with the button</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор: введите число или откройте калькулятор кнопкой</translation>
     </message>
     <message>
         <source>Calculator value</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение калькулятора</translation>
     </message>
     <message>
         <source>Open the calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть калькулятор</translation>
     </message>
 </context>
 <context>
     <name>orv::CalculatorPopup</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Калькулятор</translation>
     </message>
     <message>
         <source>Calculator display</source>
-        <translation type="unfinished"></translation>
+        <translation>Дисплей калькулятора</translation>
     </message>
     <message>
         <source>Backspace</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть последнюю цифру</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Квадратный корень</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Обратное число</translation>
     </message>
     <message>
         <source>Divide</source>
-        <translation type="unfinished"></translation>
+        <translation>Разделить</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Процент</translation>
     </message>
     <message>
         <source>Multiply</source>
-        <translation type="unfinished"></translation>
+        <translation>Умножить</translation>
     </message>
     <message>
         <source>Change sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить знак</translation>
     </message>
     <message>
         <source>Subtract</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычесть</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Равно</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Десятичная запятая</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Сложить</translation>
     </message>
 </context>
 <context>
     <name>orv::ClockBlock</name>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Часы</translation>
     </message>
 </context>
 <context>
     <name>orv::CommandLineBlock</name>
     <message>
         <source>Command line</source>
-        <translation type="unfinished"></translation>
+        <translation>Командная строка</translation>
     </message>
     <message>
         <source>Command line: type a program with its arguments and press Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Командная строка: введите программу с её аргументами и нажмите Enter</translation>
     </message>
     <message>
         <source>Command history</source>
-        <translation type="unfinished"></translation>
+        <translation>История команд</translation>
     </message>
 </context>
 <context>
     <name>orv::HostNameBlock</name>
     <message>
         <source>Computer and user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя компьютера и пользователя</translation>
     </message>
     <message>
         <source>Computer name, user name and IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя компьютера, имя пользователя и IP-адрес</translation>
     </message>
 </context>
 <context>
     <name>orv::KeyStateBlock</name>
     <message>
         <source>Lock keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши-переключатели</translation>
     </message>
     <message>
         <source>Num Lock, Caps Lock and Scroll Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Num Lock, Caps Lock и Scroll Lock</translation>
     </message>
     <message>
         <source>Num Lock</source>
@@ -139,11 +139,11 @@
     <name>orv::LockLight</name>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>выключен</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>включён</translation>
     </message>
 </context>
 <context>
@@ -501,14 +501,21 @@ Built with Qt and libjpeg.</source>
     </message>
 </context>
 <context>
+    <name>orv::TfrmWin</name>
+    <message>
+        <source>Drag to move; right click for the groups and shortcuts</source>
+        <translation>Перетащите, чтобы переместить; правый щелчок открывает группы и ярлыки</translation>
+    </message>
+</context>
+<context>
     <name>orv::UptimeBlock</name>
     <message>
         <source>Uptime</source>
-        <translation type="unfinished"></translation>
+        <translation>Время работы</translation>
     </message>
     <message>
         <source>Time since the computer started (hours within the day)</source>
-        <translation type="unfinished"></translation>
+        <translation>Время с запуска компьютера (часы в пределах суток)</translation>
     </message>
 </context>
 </TS>

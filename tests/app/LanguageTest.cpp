@@ -2,6 +2,7 @@
 // a binary of their own and in the order a user would switch.
 #include "BarFixture.h"
 
+#include "app/TfrmWin.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmRunDialog.h"
 #include "shell/InterfaceLanguage.h"
@@ -183,6 +184,20 @@ TEST_F(LanguageTest, DialogsOpenedFromTheMenuTakeTheBarsLanguage)
         EXPECT_EQ(seen, c.expected) << c.keys;
     }
     SetActiveLanguage(Language::English);
+}
+
+TEST_F(LanguageTest, FloatingWindowsDescriptionFollowsTheLanguage)
+{
+    // Each preference pass makes the window anew, in the language it chose.
+    for (const auto& [keys, description] :
+         {std::pair{"Floating window=1\nELng=0\nRLng=1\n",
+                    "Перетащите, чтобы переместить; правый щелчок открывает группы и ярлыки"},
+          std::pair{"Floating window=1\nELng=1\nRLng=0\n",
+                    "Drag to move; right click for the groups and shortcuts"}}) {
+        ApplyLanguage(keys);
+        ASSERT_NE(Bar().frmWin(), nullptr);
+        EXPECT_EQ(Bar().frmWin()->accessibleDescription(), description) << keys;
+    }
 }
 
 QString ButtonTexts(const QWidget& window)
