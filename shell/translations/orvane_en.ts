@@ -403,6 +403,65 @@ Built with Qt and libjpeg.</source>
     </message>
 </context>
 <context>
+    <name>orv::TfrmIconPicker</name>
+    <message>
+        <source>Change Icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons in the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons in &amp;file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icons of the desktop theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon &amp;name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Icon files (*.ico *.exe *.dll *.desktop *.png *.svg *.xpm *.bmp);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>orv::TfrmPreferences</name>
     <message>
         <source>Groups</source>

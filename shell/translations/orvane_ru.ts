@@ -405,6 +405,65 @@ Built with Qt and libjpeg.</source>
     </message>
 </context>
 <context>
+    <name>orv::TfrmIconPicker</name>
+    <message>
+        <source>Change Icon</source>
+        <translation>Выбор значка</translation>
+    </message>
+    <message>
+        <source>Icon file</source>
+        <translation>Файл значков</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>О&amp;бзор...</translation>
+    </message>
+    <message>
+        <source>Icons in the file</source>
+        <translation>Значки в файле</translation>
+    </message>
+    <message>
+        <source>Icons in &amp;file:</source>
+        <translation>Значки в &amp;файле:</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Icon name</source>
+        <translation>Имя значка</translation>
+    </message>
+    <message>
+        <source>Icons of the desktop theme</source>
+        <translation>Значки темы рабочего стола</translation>
+    </message>
+    <message>
+        <source>Icon &amp;name:</source>
+        <translation>&amp;Имя значка:</translation>
+    </message>
+    <message>
+        <source>Desktop theme</source>
+        <translation>Тема рабочего стола</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Icon %1</source>
+        <translation>Значок %1</translation>
+    </message>
+    <message>
+        <source>Icon files (*.ico *.exe *.dll *.desktop *.png *.svg *.xpm *.bmp);;All files (*)</source>
+        <translation>Файлы значков (*.ico *.exe *.dll *.desktop *.png *.svg *.xpm *.bmp);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
     <name>orv::TfrmPreferences</name>
     <message>
         <source>Groups</source>
