@@ -24,7 +24,7 @@ PageGroups::PageGroups(PreferencesContext& context, TfrmPreferences& dialog, QWi
     Translated(this, TextRole::Caption, QT_TR_NOOP("Groups"));
     lbGroups = MakeList("lbGroups");
     lblAvGroups = Translated(FieldLabel("lblAvGroups", QString(), lbGroups), TextRole::Caption,
-                   QT_TR_NOOP("Available groups:"));
+                             QT_TR_NOOP("Available groups:"));
     btnGNew = MakeButton("btnGNew", QStringLiteral("+"), QT_TR_NOOP("New group"));
     btnGEdit = MakeButton("btnGEdit", QStringLiteral("✎"), QT_TR_NOOP("Edit existing group"));
     btnGDelete = MakeButton("btnGDelete", QStringLiteral("✕"), QT_TR_NOOP("Remove group"));

@@ -28,10 +28,10 @@ PageShortcuts::PageShortcuts(PreferencesContext& context, TfrmPreferences& dialo
     cbGroups = new QComboBox;
     cbGroups->setObjectName(QStringLiteral("cbGroups"));
     lblGroups = Translated(FieldLabel("lblGroups", QString(), cbGroups), TextRole::Caption,
-                   QT_TR_NOOP("Group:"));
+                           QT_TR_NOOP("Group:"));
     lbShortCuts = MakeList("lbShortCuts");
     lblAbShortcuts = Translated(FieldLabel("lblAbShortcuts", QString(), lbShortCuts), TextRole::Caption,
-                   QT_TR_NOOP("Available shortcuts:"));
+                                QT_TR_NOOP("Available shortcuts:"));
     btnSNew = MakeButton("btnSNew", QStringLiteral("+"), QT_TR_NOOP("New shortcut"));
     btnSEdit = MakeButton("btnSEdit", QStringLiteral("✎"), QT_TR_NOOP("Edit existing shortcut"));
     btnSRemove = MakeButton("btnSRemove", QStringLiteral("✕"), QT_TR_NOOP("Remove shortcut"));
