@@ -23,9 +23,9 @@ enum class TextRole {
 
 // The texts of a window (or of a part of one) that follow the interface
 // language: each is set when it is given and again at every language change
-// of the owner. A source is marked for lupdate (QT_TR_NOOP) in the owner's
-// class, whose name is the translation context; a text without a
-// translation keeps its source.
+// of the owner. A source is a string literal marked for lupdate
+// (QT_TR_NOOP) in the owner's class, whose name is the translation context;
+// a text without a translation keeps its source.
 class TranslatedTexts final : public QObject {
 public:
     explicit TranslatedTexts(QWidget* owner);
