@@ -166,8 +166,7 @@ void CalculatorPopup::hideEvent(QHideEvent* event)
 }
 
 CalculatorBlock::CalculatorBlock(QWidget* parent)
-    : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(this)),
-      popup_(new CalculatorPopup(this))
+    : QWidget(parent), edit_(new QLineEdit(this)), button_(new QToolButton(this))
 {
     setObjectName(QStringLiteral("jceCalculator"));
     auto* texts = new TranslatedTexts(this);
@@ -191,7 +190,15 @@ CalculatorBlock::CalculatorBlock(QWidget* parent)
     layout->addWidget(button_);
     Configure(false, 2);
     connect(button_, &QToolButton::clicked, this, &CalculatorBlock::OpenCalculator);
-    connect(popup_, &CalculatorPopup::result, this, &CalculatorBlock::SetValue);
+}
+
+CalculatorPopup* CalculatorBlock::Popup()
+{
+    if (!popup_) {
+        popup_ = new CalculatorPopup(this);
+        connect(popup_, &CalculatorPopup::result, this, &CalculatorBlock::SetValue);
+    }
+    return popup_;
 }
 
 void CalculatorBlock::Configure(bool round, int places)
@@ -235,18 +242,19 @@ void CalculatorBlock::SetValue(double value) { edit_->setText(Format(value)); }
 
 void CalculatorBlock::OpenCalculator()
 {
-    popup_->Start(Value());
-    popup_->adjustSize();
+    CalculatorPopup* popup = Popup();
+    popup->Start(Value());
+    popup->adjustSize();
     // Below the field, or above it when the bar stands at the bottom edge.
-    QPoint place = mapToGlobal(QPoint(width() - popup_->width(), height()));
+    QPoint place = mapToGlobal(QPoint(width() - popup->width(), height()));
     if (const QScreen* screen = this->screen()) {
         const QRect area = screen->geometry();
-        if (place.y() + popup_->height() > area.bottom())
-            place.setY(mapToGlobal(QPoint(0, 0)).y() - popup_->height());
-        place.setX(qBound(area.left(), place.x(), area.right() - popup_->width()));
+        if (place.y() + popup->height() > area.bottom())
+            place.setY(mapToGlobal(QPoint(0, 0)).y() - popup->height());
+        place.setX(qBound(area.left(), place.x(), area.right() - popup->width()));
     }
-    popup_->move(place);
-    popup_->show();
+    popup->move(place);
+    popup->show();
 }
 
 }  // namespace orv

@@ -54,14 +54,15 @@ public:
 
     QLineEdit* Edit() const { return edit_; }
     QToolButton* Button() const { return button_; }
-    CalculatorPopup* Popup() const { return popup_; }
+    // Made when the calculator first opens: most sessions never open it.
+    CalculatorPopup* Popup();
 
 private:
     QString Format(double value) const;
 
     QLineEdit* edit_;
     QToolButton* button_;
-    CalculatorPopup* popup_;
+    CalculatorPopup* popup_ = nullptr;
     bool round_ = false;
     int places_ = 2;
 };

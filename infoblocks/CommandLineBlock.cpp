@@ -17,7 +17,7 @@
 namespace orv {
 
 CommandLineBlock::CommandLineBlock(Context context, QWidget* parent)
-    : QComboBox(parent), context_(std::move(context)), suggestions_(new QListWidget(this))
+    : QComboBox(parent), context_(std::move(context)), texts_(new TranslatedTexts(this))
 {
     setObjectName(QStringLiteral("acbCL"));
     setEditable(true);
@@ -26,25 +26,33 @@ CommandLineBlock::CommandLineBlock(Context context, QWidget* parent)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::ClickFocus);
-    auto* texts = new TranslatedTexts(this);
     const char* tip = QT_TR_NOOP("Command line: type a program with its arguments and press Enter");
     for (QWidget* part : std::initializer_list<QWidget*>{this, lineEdit()}) {
-        texts->Set(part, TextRole::Name, QT_TR_NOOP("Command line"));
-        texts->Set(part, TextRole::Tooltip, tip);
+        texts_->Set(part, TextRole::Name, QT_TR_NOOP("Command line"));
+        texts_->Set(part, TextRole::Tooltip, tip);
     }
+}
 
+QListWidget* CommandLineBlock::Suggestions()
+{
+    if (suggestions_)
+        return suggestions_;
     // The suggestion list is a window of its own that never takes the
     // keyboard, so typing goes on in the field while it is open.
+    suggestions_ = new QListWidget(this);
     suggestions_->setObjectName(QStringLiteral("acbCLSuggestions"));
     suggestions_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     suggestions_->setAttribute(Qt::WA_ShowWithoutActivating);
     suggestions_->setFocusPolicy(Qt::NoFocus);
-    texts->Set(suggestions_, TextRole::Name, QT_TR_NOOP("Command history"));
+    texts_->Set(suggestions_, TextRole::Name, QT_TR_NOOP("Command history"));
     suggestions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (int i = 0; i < count(); ++i)
+        suggestions_->addItem(itemText(i));
     connect(suggestions_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         setCurrentIndex(suggestions_->row(item));
         CloseSuggestions();
     });
+    return suggestions_;
 }
 
 void CommandLineBlock::Configure(int rows, bool autoAppend, bool dropDown)
@@ -62,8 +70,10 @@ void CommandLineBlock::LoadCommandHistory()
     const QString typed = currentText();
     clear();
     addItems(entries);
-    suggestions_->clear();
-    suggestions_->addItems(entries);
+    if (suggestions_) {
+        suggestions_->clear();
+        suggestions_->addItems(entries);
+    }
     setCurrentIndex(-1);
     setEditText(typed);
 }
@@ -90,24 +100,29 @@ bool CommandLineBlock::acbCLKeyDown(int key)
     return true;
 }
 
-bool CommandLineBlock::SuggestionsOpen() const { return suggestions_->isVisible(); }
+bool CommandLineBlock::SuggestionsOpen() const { return suggestions_ && suggestions_->isVisible(); }
 
 void CommandLineBlock::OpenSuggestions()
 {
-    if (SuggestionsOpen() || suggestions_->count() == 0)
+    if (SuggestionsOpen() || count() == 0)
         return;
-    const int rows = qMin(suggestions_->count(), maxVisibleItems());
-    const int rowHeight = qMax(suggestions_->sizeHintForRow(0), fontMetrics().height());
-    suggestions_->setFixedSize(width(), rows * rowHeight + 2 * suggestions_->frameWidth() + 2);
+    QListWidget* suggestions = Suggestions();
+    const int rows = qMin(suggestions->count(), maxVisibleItems());
+    const int rowHeight = qMax(suggestions->sizeHintForRow(0), fontMetrics().height());
+    suggestions->setFixedSize(width(), rows * rowHeight + 2 * suggestions->frameWidth() + 2);
     QPoint place = mapToGlobal(QPoint(0, height()));
     if (const QScreen* screen = this->screen(); screen &&
-        place.y() + suggestions_->height() > screen->geometry().bottom())
-        place.setY(mapToGlobal(QPoint(0, 0)).y() - suggestions_->height());
-    suggestions_->move(place);
-    suggestions_->show();
+        place.y() + suggestions->height() > screen->geometry().bottom())
+        place.setY(mapToGlobal(QPoint(0, 0)).y() - suggestions->height());
+    suggestions->move(place);
+    suggestions->show();
 }
 
-void CommandLineBlock::CloseSuggestions() { suggestions_->hide(); }
+void CommandLineBlock::CloseSuggestions()
+{
+    if (suggestions_)
+        suggestions_->hide();
+}
 
 bool CommandLineBlock::TypeCharacter(const QString& character)
 {
@@ -124,7 +139,8 @@ bool CommandLineBlock::TypeCharacter(const QString& character)
         return false;
     const QString entry = itemText(int(*match));
     setCurrentIndex(int(*match));
-    suggestions_->setCurrentRow(int(*match));
+    if (suggestions_)
+        suggestions_->setCurrentRow(int(*match));
     edit->setText(candidate + entry.mid(candidate.size()));
     // The completed part stays selected, so typing on replaces it.
     edit->setSelection(edit->text().size(), -(edit->text().size() - candidate.size()));

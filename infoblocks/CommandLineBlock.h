@@ -8,6 +8,10 @@
 class QListWidget;
 
 namespace orv {
+class TranslatedTexts;
+}
+
+namespace orv {
 
 namespace platform {
 class ShellPlatform;
@@ -35,7 +39,8 @@ public:
     // The key-down handler: Enter runs the text; true when it handled key.
     bool acbCLKeyDown(int key);
 
-    QListWidget* Suggestions() const { return suggestions_; }
+    // The history's drop-down list, made when it first opens.
+    QListWidget* Suggestions();
     bool SuggestionsOpen() const;
 
 signals:
@@ -52,9 +57,10 @@ private:
     void CloseSuggestions();
 
     Context context_;
+    TranslatedTexts* texts_;
     bool autoAppend_ = true;
     bool dropDown_ = true;
-    QListWidget* suggestions_;
+    QListWidget* suggestions_ = nullptr;
 };
 
 }  // namespace orv

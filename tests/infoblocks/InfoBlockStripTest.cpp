@@ -242,6 +242,9 @@ TEST_F(Strip, NamesAndHintsFollowTheLanguage)
     test::LanguageScope language;
     language.Switch(Language::Russian);
     ShowAll();  // the blocks are made now, in Russian
+    // So are their pop-ups, when they first open.
+    strip->jceCalculator->Popup();
+    strip->acbCL->Suggestions();
     keyboard.locks = {false, true, false};
     keyboard.locksChanged();
     test::ExpectTexts(*strip, rows, Language::Russian);
