@@ -39,6 +39,10 @@ private:
     pid_t panel_ = -1;
 };
 
+// The session of a test binary built with tests/support/XSessionMain.cpp,
+// made before anything else.
+XSession& Session();
+
 // Runs a program to its end and returns what it wrote.
 QString Run(const QString& program, const QStringList& arguments);
 // The 32-bit values of a window's property ("root" for the root window);
