@@ -3,6 +3,7 @@
 #include "dialogs/DeferredBaseWriter.h"
 #include "dialogs/DialogChoosers.h"
 #include "dialogs/IconDrawing.h"
+#include "dialogs/ItemIconButton.h"
 #include "store/IniFile.h"
 
 #include <QCheckBox>
@@ -18,11 +19,6 @@
 #include <QVBoxLayout>
 
 namespace orv {
-
-namespace {
-constexpr int kIconEdge = 32;
-constexpr int kMaxIconIndex = 65535;
-}  // namespace
 
 TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber group,
                                      QWidget* parent)
@@ -52,14 +48,9 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
     gbIcon->setObjectName(QStringLiteral("gbIcon"));
     imgGIcon = new QToolButton(gbIcon);
     imgGIcon->setObjectName(QStringLiteral("imgGIcon"));
-    imgGIcon->setCursor(Qt::PointingHandCursor);
     imgGIcon->setToolTip(QStringLiteral("Group Icon"));
     imgGIcon->setAccessibleName(QStringLiteral("Group Icon"));
-    imgGIcon->setAutoRaise(true);
-    imgGIcon->setIconSize(QSize(kIconEdge, kIconEdge));
-    imgGIcon->setFixedSize(kIconEdge + 8, kIconEdge + 8);
-    imgGIcon->setFocusPolicy(Qt::StrongFocus);
-    imgGIcon->setIcon(DefaultDialogIcon(context_));
+    SetUpItemIconButton(imgGIcon, context_);
     (new QVBoxLayout(gbIcon))->addWidget(imgGIcon, 0, Qt::AlignCenter);
 
     gbType = new QGroupBox(QStringLiteral("Type"), this);
@@ -183,10 +174,7 @@ void TfrmGroupSettings::edtGNameChange() { Write(QStringLiteral("GROUPNAME"), ed
 
 void TfrmGroupSettings::imgGIconClick()
 {
-    // An index outside what an icon file can hold starts the picker at 0.
-    const IconChoice start{iconFile_.isEmpty() ? ShippedIconFile(context_) : iconFile_,
-                           iconIndex_ >= 0 && iconIndex_ <= kMaxIconIndex ? iconIndex_ : 0};
-    const std::optional<IconChoice> chosen = context_.choosers->ChooseIcon(this, start);
+    const std::optional<IconChoice> chosen = ChooseItemIcon(this, context_, iconFile_, iconIndex_);
     if (!chosen)
         return;
     iconFile_ = chosen->file;
@@ -198,9 +186,7 @@ void TfrmGroupSettings::imgGIconClick()
 
 void TfrmGroupSettings::ChangeIcon()
 {
-    if (!IconSourceExists(iconFile_))
-        return;
-    imgGIcon->setIcon(DrawnIcon(context_, iconFile_, iconIndex_, kIconEdge, devicePixelRatio()));
+    ShowItemIcon(imgGIcon, context_, iconFile_, iconIndex_);
 }
 
 void TfrmGroupSettings::cbVisibleClick()

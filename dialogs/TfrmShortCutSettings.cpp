@@ -4,6 +4,7 @@
 #include "dialogs/DialogChoosers.h"
 #include "dialogs/ElidedLineEdit.h"
 #include "dialogs/IconDrawing.h"
+#include "dialogs/ItemIconButton.h"
 #include "launch/CommandCatalogue.h"
 #include "platform/FileInfo.h"
 #include "shell/THotKeyEdit.h"
@@ -34,7 +35,6 @@ namespace {
 
 constexpr int kMaxWaitSeconds = 100;
 constexpr int kMaxHotKey = 65535;
-constexpr int kIconEdge = 32;
 const QString kOwnProductName = QStringLiteral("Orvane");
 
 QLabel* AddRow(QFormLayout* form, const QString& caption, QWidget* field, QWidget* row = nullptr)
@@ -169,15 +169,10 @@ void TfrmShortCutSettings::CreateControls()
     gbIcon = NamedBox("gbIcon", QStringLiteral("&Icon"), tsCommon);
     imgIcon1 = new QToolButton(gbIcon);
     imgIcon1->setObjectName(QStringLiteral("imgIcon1"));
-    imgIcon1->setCursor(Qt::PointingHandCursor);
     imgIcon1->setToolTip(QStringLiteral("Select icon..."));
     imgIcon1->setAccessibleName(QStringLiteral("Icon"));
     imgIcon1->setAccessibleDescription(QStringLiteral("Select icon..."));
-    imgIcon1->setAutoRaise(true);
-    imgIcon1->setIconSize(QSize(kIconEdge, kIconEdge));
-    imgIcon1->setFixedSize(kIconEdge + 8, kIconEdge + 8);
-    imgIcon1->setFocusPolicy(Qt::StrongFocus);
-    imgIcon1->setIcon(DefaultDialogIcon(context_));
+    SetUpItemIconButton(imgIcon1, context_);
     auto* iconLayout = new QVBoxLayout(gbIcon);
     iconLayout->addWidget(imgIcon1, 0, Qt::AlignCenter);
 
@@ -675,9 +670,7 @@ void TfrmShortCutSettings::edtTSendChange()
 
 void TfrmShortCutSettings::imgIcon1Click()
 {
-    const IconChoice start{iconFile_.isEmpty() ? ShippedIconFile(context_) : iconFile_,
-                           iconIndex_ >= 0 && iconIndex_ <= kMaxHotKey ? iconIndex_ : 0};
-    const std::optional<IconChoice> chosen = context_.choosers->ChooseIcon(this, start);
+    const std::optional<IconChoice> chosen = ChooseItemIcon(this, context_, iconFile_, iconIndex_);
     if (!chosen)
         return;
     iconFile_ = chosen->file;
@@ -689,9 +682,7 @@ void TfrmShortCutSettings::imgIcon1Click()
 
 void TfrmShortCutSettings::DrawShortcutIcon()
 {
-    if (!IconSourceExists(iconFile_))
-        return;
-    imgIcon1->setIcon(DrawnIcon(context_, iconFile_, iconIndex_, kIconEdge, devicePixelRatio()));
+    ShowItemIcon(imgIcon1, context_, iconFile_, iconIndex_);
 }
 
 // Delay.
