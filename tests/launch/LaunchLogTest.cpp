@@ -4,8 +4,6 @@
 #include "LaunchFixture.h"
 #include "tests/support/InChild.h"
 
-#include "store/StoreError.h"
-
 #include <QDir>
 
 #include <csignal>
@@ -50,14 +48,7 @@ TEST_P(PlantedLog, IsRefusedWithoutWaitingAndNothingRuns)
     Set(1, 1, "FILE", "/bin/true");
     GetParam().plant(files.launchLog(), victim);
     const QString expected = GetParam().refusal.arg(files.launchLog());
-    const int result = InChild([&] {
-        try {
-            engine.LaunchShortcut(1, 1);
-        } catch (const OrvError& error) {
-            return error.text() == expected;
-        }
-        return false;
-    });
+    const int result = InChild([&] { return LaunchError(1, 1) == expected; });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Contents(victim), "export A=1\n");
     EXPECT_EQ(Get(1, 1, "LAUNCHED"), "<absent>");
@@ -96,12 +87,7 @@ TEST_F(LaunchFixture, AFailedLogWriteNamesTheLog)
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            engine.LaunchShortcut(1, 1);
-        } catch (const OrvError& error) {
-            return error.text() == expected;
-        }
-        return false;
+        return LaunchError(1, 1) == expected;
     });
     EXPECT_EQ(result, 0);
 }
