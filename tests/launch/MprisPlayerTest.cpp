@@ -1,7 +1,7 @@
 // Player commands carried out on a fake MPRIS player that runs on a private
 // session bus, through the launch engine and the native services.
+#include "FakeServices.h"
 #include "NativeLaunchFixture.h"
-#include "PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

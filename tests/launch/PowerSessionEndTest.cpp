@@ -2,7 +2,7 @@
 // session manager and of logind,
 // both on one private bus that stands in for the session and the system bus,
 // so nothing here can end a real session.
-#include "PrivateBus.h"
+#include "FakeServices.h"
 #include "launch/AppActions.h"
 #include "launch/CommandRunner.h"
 #include "platform/x11/NativeLaunchPlatform.h"
