@@ -1,8 +1,10 @@
 #include "tests/support/RealBar.h"
 #include "tests/support/XSession.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -79,6 +81,7 @@ QString RealBarTest::DataFile(const QString& kind) const
 
 void RealBarTest::Write(const QString& path, const QByteArray& bytes)
 {
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);

@@ -40,6 +40,7 @@ protected:
     // This user's data file of the kind ("base", "cfg", "ib", "elist") in
     // the program folder.
     QString DataFile(const QString& kind) const;
+    // Makes the folders on the way.
     static void Write(const QString& path, const QByteArray& bytes);
     // `extra` on top of the test's environment and the guard's folder.
     void Start(const QProcessEnvironment& extra = {});
