@@ -13,10 +13,12 @@ namespace orv::test {
 // A private X server (Xvfb) with openbox and, when asked, the tint2 panel and
 // tray, for one test process. Sets DISPLAY and the xcb platform and clears
 // any Wayland session variables, so make it before the QApplication.
-// Scratch HOME for the window manager and the panel.
+// Scratch HOME for the window manager and the panel. onSecondScreen: the
+// server has two screens and DISPLAY names the second, as on a desktop of
+// one X screen per monitor.
 class XSession {
 public:
-    explicit XSession(bool withPanel);
+    explicit XSession(bool withPanel, bool onSecondScreen = false);
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
     ~XSession();
