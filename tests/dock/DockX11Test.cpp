@@ -47,6 +47,7 @@ public:
     std::unique_ptr<TacAppBar> bar;
 };
 
+// On the test binary's private Xvfb of 1280x800 with openbox and tint2.
 class DockX11Test : public testing::Test {
 protected:
     void SetUp() override
