@@ -16,11 +16,8 @@ using test::Output;
 // server with its window manager, docks as a panel at the top edge.
 class BarDockX11Test : public test::RealBarTest {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        RealBarTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         marker = dir.filePath("launched");
         const QString script = dir.filePath("mark.sh");
         Write(script, QStringLiteral("#!/bin/sh\ntouch '%1'\n").arg(marker).toUtf8());

@@ -42,11 +42,8 @@ void DragWithMouse(QPoint from, QPoint to)
 // under its window manager, with a base of one group.
 class BarDropX11Test : public test::RealBarTest {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        RealBarTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_TRUE(config.isValid() && documents.isValid());
         basePath = DataFile("base");
         prefsPath = DataFile("cfg");

@@ -93,11 +93,8 @@ private:
 
 class BarScreenReaderX11Test : public test::RealBarTest {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        RealBarTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
             GTEST_SKIP() << "needs dbus-daemon";
         Write(DataFile("base"),

@@ -39,11 +39,8 @@ constexpr int kBarMiddleY = 16;
 
 class InfoBlocksX11Test : public test::RealBarTest {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        RealBarTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         if (test::ScreenSize() != QSize(1280, 800))
             GTEST_SKIP() << "the block positions assume a 1280x800 screen";
         Write(DataFile("ib"), "[Main]\r\nItem2Active=1\r\nItem3Active=1\r\n");

@@ -17,11 +17,8 @@ using test::Output;
 // preferences dialog opened from the bar's menu, used by keyboard.
 class PreferencesX11Test : public test::RealBarTest {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        RealBarTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
         ASSERT_TRUE(home.isValid());
         preferences = DataFile("cfg");
         Write(DataFile("base"), "[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=0\n[GROUP1]\nGROUPNAME=One\n");

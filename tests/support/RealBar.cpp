@@ -71,6 +71,7 @@ void RealBarTest::SetUp()
     ASSERT_TRUE(dir.isValid() && runtime.isValid());
     program = dir.filePath("orvane");
     ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ORV_BIN_DIR") + "/orvane", program));
+    Prepare();
 }
 
 QString RealBarTest::DataFile(const QString& kind) const

@@ -32,10 +32,11 @@ QString ActivateOtherWindow(QProcess& other);
 // bar running elsewhere does not refuse it.
 class RealBarTest : public ::testing::Test {
 protected:
-    // Skips without an X server. A fixture that adds to it returns when
-    // this skipped or failed.
-    void SetUp() override;
+    // Skips without an X server; copies the program, then Prepare().
+    void SetUp() final;
     void TearDown() override { Stop(); }
+    // What a fixture adds before its tests: its files, and mostly Start().
+    virtual void Prepare() {}
 
     // This user's data file of the kind ("base", "cfg", "ib", "elist") in
     // the program folder.
