@@ -149,14 +149,14 @@ TEST(FileLocations, ADataFolderTheUserCanWrite)
         const QString own = config.filePath("orvane");
         struct stat st {};
         return closed.base() == own + "/orv_base_nobody.dat" && closed.preferences() == own + "/orv_cfg_nobody.dat"
-                        && closed.infoBlockStore() == own + "/orv_ib_cfg_nobody.dat"
-                        && closed.infoBlockActivation() == own + "/orv_ib_nobody.dat"
-                        && closed.commandHistory() == own + "/orv_elist_nobody.dat"
-                        && closed.userLaunchLog() == own + "/orv_nobody.log"
-                        && closed.commands() == program.filePath("orv_commands.dat")
-                        && closed.launchLog() == program.filePath("orv.log")
-                        && closed.defaultIcon() == program.filePath("icons/default.ico")
-                        && ::stat(QFile::encodeName(own).constData(), &st) == 0 && (st.st_mode & 0777) == 0700;
+               && closed.infoBlockStore() == own + "/orv_ib_cfg_nobody.dat"
+               && closed.infoBlockActivation() == own + "/orv_ib_nobody.dat"
+               && closed.commandHistory() == own + "/orv_elist_nobody.dat"
+               && closed.userLaunchLog() == own + "/orv_nobody.log"
+               && closed.commands() == program.filePath("orv_commands.dat")
+               && closed.launchLog() == program.filePath("orv.log")
+               && closed.defaultIcon() == program.filePath("icons/default.ico")
+               && ::stat(QFile::encodeName(own).constData(), &st) == 0 && (st.st_mode & 0777) == 0700;
     }, test::kNobody);
     EXPECT_EQ(result, 0);
     ::chmod(QFile::encodeName(program.path()).constData(), 0700);
