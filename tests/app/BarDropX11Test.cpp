@@ -159,7 +159,11 @@ TEST_F(BarDropX11Test, TheFloatingWindowSnapsToAnEdgeAndComesBackThereAfterARest
         << Geometry(floating).x() << "," << Geometry(floating).y();
     const UserRegistry registry(config.filePath("orvane/registry.ini"));
     const QString key = QStringLiteral("\\Software\\Orvane\\Floating Window");
-    EXPECT_TRUE(Eventually([&] { return registry.readInteger(key, "Left") == 0; }));
+    // Stored whole before the bar is stopped: the window state is written
+    // last, and a placement without it is none.
+    EXPECT_TRUE(Eventually([&] {
+        return registry.readInteger(key, "Left") == 0 && registry.readInteger(key, "WindowState").has_value();
+    }));
     EXPECT_EQ(registry.readInteger(key, "Top"), 300);
 
     Stop();
