@@ -17,7 +17,6 @@ DialogContext TfrmAppBar::SettingsDialogContext()
     context.preferences = &preferences_;
     context.platform = platform_;
     context.programDir = files_.programDir;
-    context.language = language_;
     context.openHelp = [this] { Main.mnuManual->trigger(); };
     context.reportError = reportError_;
     return context;

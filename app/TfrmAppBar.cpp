@@ -441,8 +441,7 @@ void TfrmAppBar::ShowPreferences()
     const DialogContext dialogContext = SettingsDialogContext();
     SettingsItemDialogs itemDialogs(dialogContext);
     PreferencesContext context{*base_, preferences_, infoBlockStore_, *activation_, files_,
-                               CurrentGroup, CurrentShortcut,
-                               language_ == UiLanguage::Russian ? 2 : 1, registry,
+                               CurrentGroup, CurrentShortcut, registry,
                                platform_.launch ? &platform_.launch->shell() : nullptr,
                                QCoreApplication::applicationFilePath(), &itemDialogs, reportError_,
                                [](QWidget* parent, const QString& text) {
@@ -578,7 +577,6 @@ void TfrmAppBar::RegisterShortcutHotKeys() { shortcutHotKeys_->AddShortcutHotKey
 void TfrmAppBar::SwitchLanguage(int language)
 {
     SetActiveLanguage(static_cast<Language>(language));
-    language_ = language == 2 ? UiLanguage::Russian : UiLanguage::English;
 }
 
 void TfrmAppBar::SetAlwaysOnTop(bool onTop) { acAppBar->SetAlwaysOnTop(onTop); }

@@ -192,7 +192,6 @@ private:
     bool trayIconVisible_ = true;
     bool trayReady_ = false;
     std::unique_ptr<TfrmWin> frmWin_;
-    UiLanguage language_ = UiLanguage::English;
 };
 
 }  // namespace orv

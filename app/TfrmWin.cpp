@@ -3,6 +3,7 @@
 #include "app/ApplyPreferences.h"
 #include "app/FloatingPlacement.h"
 #include "platform/FloatingWindowPlatform.h"
+#include "shell/TranslatedTexts.h"
 #include "store/PreferenceKeys.h"
 #include "store/StoreError.h"
 
@@ -43,7 +44,8 @@ TfrmWin::TfrmWin(const TAHMControlStore& preferences, QMenu* pmShrts,
     setObjectName(QStringLiteral("frmWin"));
     setWindowTitle(QStringLiteral("Orvane"));
     setAccessibleName(QStringLiteral("Orvane"));
-    setAccessibleDescription(QStringLiteral("Drag to move; right click for the groups and shortcuts"));
+    (new TranslatedTexts(this))
+        ->Set(this, TextRole::Description, QT_TR_NOOP("Drag to move; right click for the groups and shortcuts"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     imgWin = new QLabel(this);
     imgWin->setObjectName(QStringLiteral("imgWin"));

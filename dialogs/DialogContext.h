@@ -15,9 +15,6 @@ class IniAccess;
 class IniFile;
 class TAHMControlStore;
 
-// The interface languages; a window takes its opener's on showing.
-enum class UiLanguage { English = 0, Russian = 1 };
-
 // What the settings dialogs work on, handed in by their opener (the bar or
 // the preferences dialog). Not owning: everything outlives the dialog.
 struct DialogContext {
@@ -26,7 +23,6 @@ struct DialogContext {
     TAHMControlStore* preferences = nullptr;   // orv_cfg_<user>.dat
     platform::PlatformServices platform;       // icons, file information
     DialogChoosers* choosers = nullptr;        // null: Qt's dialogs and Orvane's icon picker
-    UiLanguage language = UiLanguage::English;
     QString programDir;                        // where data/icons ships (icons/)
     std::function<void()> openHelp;            // "Help"; null does nothing
     // How a refused write reaches the user; null shows the standard error box.

@@ -25,7 +25,7 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
     : QDialog(parent), context_(context), group_(group)
 {
     setObjectName(QStringLiteral("frmGroupSettings"));
-    setWindowTitle(QStringLiteral("Group settings"));
+    setWindowTitle(tr("Group settings"));  // the one text with a Russian version
     UseFixedDialogFrame(this);
     if (!context_.choosers) {
         ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons,
@@ -158,10 +158,15 @@ void TfrmGroupSettings::FormShow()
         });
     }
     ChangeIcon();
-    setWindowTitle(context_.language == UiLanguage::Russian ? QStringLiteral("Настройки группы")
-                                                            : QStringLiteral("Group settings"));
     loading_ = false;
     edtGName->setFocus();
+}
+
+void TfrmGroupSettings::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setWindowTitle(tr("Group settings"));
 }
 
 void TfrmGroupSettings::Write(const QString& key, const QString& value)

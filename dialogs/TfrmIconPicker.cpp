@@ -81,7 +81,7 @@ TfrmIconPicker::TfrmIconPicker(platform::IconService* icons, const IconChoice& s
     : QDialog(parent), icons_(icons)
 {
     setObjectName(QStringLiteral("frmIconPicker"));
-    setWindowTitle(QStringLiteral("Change Icon"));
+    setWindowTitle(tr("Change Icon"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
 
@@ -92,11 +92,11 @@ TfrmIconPicker::TfrmIconPicker(platform::IconService* icons, const IconChoice& s
     edtFile = new ElidedLineEdit(filePage);
     edtFile->setObjectName(QStringLiteral("edtFile"));
     edtFile->setReadOnly(true);
-    edtFile->setAccessibleName(QStringLiteral("Icon file"));
-    btnBrowse = new QPushButton(QStringLiteral("&Browse..."), filePage);
+    edtFile->setAccessibleName(tr("Icon file"));
+    btnBrowse = new QPushButton(tr("&Browse..."), filePage);
     btnBrowse->setObjectName(QStringLiteral("btnBrowse"));
-    lvIcons = IconGrid("lvIcons", QStringLiteral("Icons in the file"), filePage);
-    auto* fileLabel = new QLabel(QStringLiteral("Icons in &file:"), filePage);
+    lvIcons = IconGrid("lvIcons", tr("Icons in the file"), filePage);
+    auto* fileLabel = new QLabel(tr("Icons in &file:"), filePage);
     fileLabel->setBuddy(edtFile);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(edtFile, 1);
@@ -105,15 +105,15 @@ TfrmIconPicker::TfrmIconPicker(platform::IconService* icons, const IconChoice& s
     fileLayout->addWidget(fileLabel);
     fileLayout->addLayout(fileRow);
     fileLayout->addWidget(lvIcons, 1);
-    pcSource->addTab(filePage, QStringLiteral("File"));
+    pcSource->addTab(filePage, tr("File"));
 
     auto* themePage = new QWidget;
     edtThemeName = new QLineEdit(themePage);
     edtThemeName->setObjectName(QStringLiteral("edtThemeName"));
-    edtThemeName->setAccessibleName(QStringLiteral("Icon name"));
+    edtThemeName->setAccessibleName(tr("Icon name"));
     edtThemeName->setPlaceholderText(QStringLiteral("utilities-terminal"));
-    lvTheme = IconGrid("lvTheme", QStringLiteral("Icons of the desktop theme"), themePage);
-    auto* nameLabel = new QLabel(QStringLiteral("Icon &name:"), themePage);
+    lvTheme = IconGrid("lvTheme", tr("Icons of the desktop theme"), themePage);
+    auto* nameLabel = new QLabel(tr("Icon &name:"), themePage);
     nameLabel->setBuddy(edtThemeName);
     auto* themeLayout = new QVBoxLayout(themePage);
     auto* nameRow = new QHBoxLayout;
@@ -121,12 +121,12 @@ TfrmIconPicker::TfrmIconPicker(platform::IconService* icons, const IconChoice& s
     nameRow->addWidget(edtThemeName, 1);
     themeLayout->addLayout(nameRow);
     themeLayout->addWidget(lvTheme, 1);
-    pcSource->addTab(themePage, QStringLiteral("Desktop theme"));
+    pcSource->addTab(themePage, tr("Desktop theme"));
 
-    btnOK = new QPushButton(QStringLiteral("OK"), this);
+    btnOK = new QPushButton(tr("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -184,7 +184,7 @@ void TfrmIconPicker::ShowFile(const QString& file)
         pixmap.setDevicePixelRatio(std::max(1.0, image.width() / qreal(kCellIcon)));
         auto* item = new QListWidgetItem(QIcon(pixmap), QString::number(index), lvIcons);
         item->setData(kIndexRole, index);
-        item->setToolTip(QStringLiteral("Icon %1").arg(index));
+        item->setToolTip(tr("Icon %1").arg(index));
     };
     const int count = icons_->IconCount(file);
     for (int index = 0; index < count; ++index) {
@@ -204,9 +204,9 @@ void TfrmIconPicker::ShowFile(const QString& file)
 void TfrmIconPicker::btnBrowseClick()
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Icon file"), QFileInfo(edtFile->value()).absolutePath(),
-        QStringLiteral("Icon files (*.ico *.exe *.dll *.desktop *.png *.svg *.xpm *.bmp);;"
-                       "All files (*)"));
+        this, tr("Icon file"), QFileInfo(edtFile->value()).absolutePath(),
+        tr("Icon files (*.ico *.exe *.dll *.desktop *.png *.svg *.xpm *.bmp);;"
+           "All files (*)"));
     if (file.isEmpty())
         return;
     ShowFile(file);

@@ -16,7 +16,6 @@ TfrmShortCutMove::TfrmShortCutMove(const DialogContext& context, QWidget* parent
     : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("frmShortCutMove"));
-    setWindowTitle(QStringLiteral("Select Destination Group"));
     UseFixedDialogFrame(this);
     gbGroups = new QGroupBox(this);
     gbGroups->setObjectName(QStringLiteral("gbGroups"));
@@ -32,7 +31,6 @@ TfrmShortCutMove::TfrmShortCutMove(const DialogContext& context, QWidget* parent
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
     btnOK->setDefault(true);
-    btnOK->setToolTip(QStringLiteral("Close window"));
     bbHelp = new QPushButton(QStringLiteral("Help"), this);
     bbHelp->setObjectName(QStringLiteral("bbHelp"));
     auto* buttons = new QHBoxLayout;
@@ -46,6 +44,7 @@ TfrmShortCutMove::TfrmShortCutMove(const DialogContext& context, QWidget* parent
     setFixedSize(size());
     setTabOrder(lbGroups, btnOK);
     setTabOrder(btnOK, bbHelp);
+    Retranslate();
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmShortCutMove::btnOKClick);
     connect(bbHelp, &QPushButton::clicked, this, &TfrmShortCutMove::bbHelpClick);
@@ -86,11 +85,21 @@ void TfrmShortCutMove::FormShow()
     }
     if (lbGroups->count() > 0)
         lbGroups->setCurrentRow(0);
-    const bool russian = context_.language == UiLanguage::Russian;
-    setWindowTitle(russian ? QStringLiteral("Выберите группу для действия")
-                           : QStringLiteral("Select Destination Group"));
-    btnOK->setToolTip(russian ? QStringLiteral("Закрыть окно") : QStringLiteral("Close window"));
     lbGroups->setFocus();
+}
+
+void TfrmShortCutMove::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+}
+
+// The two texts with a Russian version.
+void TfrmShortCutMove::Retranslate()
+{
+    setWindowTitle(tr("Select Destination Group"));
+    btnOK->setToolTip(tr("Close window"));
 }
 
 void TfrmShortCutMove::btnOKClick()

@@ -39,8 +39,11 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void Retranslate();
+
     DialogContext context_;
     std::optional<OrvNumber> destination_;
     bool shown_ = false;

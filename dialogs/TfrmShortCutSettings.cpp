@@ -123,7 +123,6 @@ TfrmShortCutSettings::TfrmShortCutSettings(const DialogContext& context, OrvNumb
     : QDialog(parent), context_(context), group_(group), shortcut_(shortcut)
 {
     setObjectName(QStringLiteral("frmShortCutSettings"));
-    setWindowTitle(QStringLiteral("Shortcut settings"));
     UseFixedDialogFrame(this);
     if (!context_.choosers) {
         ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons,
@@ -134,6 +133,7 @@ TfrmShortCutSettings::TfrmShortCutSettings(const DialogContext& context, OrvNumb
         writer_ = std::make_unique<DeferredBaseWriter>(
             *context_.base, [this](const QString& text) { Report(text); });
     CreateControls();
+    Retranslate();
     ConnectHandlers();
 }
 
@@ -153,8 +153,9 @@ void TfrmShortCutSettings::CreateControls()
     tsMail->setObjectName(QStringLiteral("tsMail"));
     tsSendText = new QWidget;
     tsSendText->setObjectName(QStringLiteral("tsSendText"));
-    pcPages->addTab(tsCommon, QStringLiteral("Common properties"));
-    pcPages->addTab(tsFile, QStringLiteral("File"));
+    // Their captions are the translated ones, set by Retranslate.
+    pcPages->addTab(tsCommon, QString());
+    pcPages->addTab(tsFile, QString());
     pcPages->addTab(tsURL, QStringLiteral("URL"));
     pcPages->addTab(tsMail, QStringLiteral("Mail"));
     pcPages->addTab(tsSendText, QStringLiteral("Send Text"));
@@ -358,6 +359,13 @@ void TfrmShortCutSettings::showEvent(QShowEvent* event)
     }
 }
 
+void TfrmShortCutSettings::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+}
+
 void TfrmShortCutSettings::closeEvent(QCloseEvent* event)
 {
     FlushWrites();
@@ -404,7 +412,6 @@ void TfrmShortCutSettings::FormShow()
     FillCommands();
     UpdateSettings();
     ShowKindPage();
-    TakeLanguage();
     loading_ = false;
     edtSName->setFocus();
 }
@@ -508,10 +515,13 @@ void TfrmShortCutSettings::ShowKindPage()
     pcPages->setCurrentIndex(autoIndex ? page : pcPages->indexOf(tsCommon));
 }
 
-void TfrmShortCutSettings::TakeLanguage()
+// Only these texts have a Russian version; the rest of the window stays
+// as designed in either language.
+void TfrmShortCutSettings::Retranslate()
 {
-    setWindowTitle(context_.language == UiLanguage::Russian ? QStringLiteral("Настройки ярлыка")
-                                                            : QStringLiteral("Shortcut settings"));
+    setWindowTitle(tr("Shortcut settings"));
+    pcPages->setTabText(pcPages->indexOf(tsCommon), tr("Common properties"));
+    pcPages->setTabText(pcPages->indexOf(tsFile), tr("File"));
 }
 
 // Writing.

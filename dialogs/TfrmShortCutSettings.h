@@ -121,6 +121,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -132,7 +133,7 @@ private:
     void UpdateSettings();
     void ShowKindPage();
     void DrawShortcutIcon();
-    void TakeLanguage();
+    void Retranslate();
     // The Wait box as seconds; reports the conversion error and gives
     // nullopt when the text is not a number.
     std::optional<int> WaitSeconds();

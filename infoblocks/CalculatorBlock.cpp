@@ -1,5 +1,7 @@
 #include "infoblocks/CalculatorBlock.h"
 
+#include "shell/TranslatedTexts.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -33,13 +35,14 @@ CalculatorPopup::CalculatorPopup(QWidget* parent)
     : QFrame(parent, Qt::Popup), display_(new QLabel(this))
 {
     setObjectName(QStringLiteral("calculatorPopup"));
-    setAccessibleName(tr("Calculator"));
+    auto* texts = new TranslatedTexts(this);
+    texts->Set(this, TextRole::Name, QT_TR_NOOP("Calculator"));
     setFrameShape(QFrame::StyledPanel);
     display_->setObjectName(QStringLiteral("calculatorDisplay"));
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     display_->setFrameShape(QFrame::StyledPanel);
     display_->setFrameShadow(QFrame::Sunken);
-    display_->setAccessibleName(tr("Calculator display"));
+    texts->Set(display_, TextRole::Name, QT_TR_NOOP("Calculator display"));
     display_->setMinimumWidth(160);
     QFont big = display_->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
@@ -49,41 +52,45 @@ CalculatorPopup::CalculatorPopup(QWidget* parent)
     const QString sep = QString(Separator());
     const struct {
         QString text;
-        QString name;
+        const char* name;  // null: the text names the button
         std::function<void(E&)> action;
         bool equals;
         int row, column;
     } buttons[] = {
-        {QStringLiteral("\u2190"), tr("Backspace"), [](E& e) { e.Backspace(); }, false, 0, 0},
-        {QStringLiteral("C"), tr("Clear"), [](E& e) { e.Clear(); }, false, 0, 1},
-        {QStringLiteral("\u221A"), tr("Square root"), [](E& e) { e.SquareRoot(); }, false, 0, 3},
-        {QStringLiteral("1/x"), tr("Reciprocal"), [](E& e) { e.Reciprocal(); }, false, 0, 4},
-        {QStringLiteral("7"), {}, [](E& e) { e.Digit(7); }, false, 1, 0},
-        {QStringLiteral("8"), {}, [](E& e) { e.Digit(8); }, false, 1, 1},
-        {QStringLiteral("9"), {}, [](E& e) { e.Digit(9); }, false, 1, 2},
-        {QStringLiteral("/"), tr("Divide"), [](E& e) { e.Operator(CalcOp::Divide); }, false, 1, 3},
-        {QStringLiteral("%"), tr("Percent"), [](E& e) { e.Percent(); }, false, 1, 4},
-        {QStringLiteral("4"), {}, [](E& e) { e.Digit(4); }, false, 2, 0},
-        {QStringLiteral("5"), {}, [](E& e) { e.Digit(5); }, false, 2, 1},
-        {QStringLiteral("6"), {}, [](E& e) { e.Digit(6); }, false, 2, 2},
-        {QStringLiteral("*"), tr("Multiply"), [](E& e) { e.Operator(CalcOp::Multiply); }, false, 2, 3},
-        {QStringLiteral("\u00B1"), tr("Change sign"), [](E& e) { e.ChangeSign(); }, false, 2, 4},
-        {QStringLiteral("1"), {}, [](E& e) { e.Digit(1); }, false, 3, 0},
-        {QStringLiteral("2"), {}, [](E& e) { e.Digit(2); }, false, 3, 1},
-        {QStringLiteral("3"), {}, [](E& e) { e.Digit(3); }, false, 3, 2},
-        {QStringLiteral("-"), tr("Subtract"), [](E& e) { e.Operator(CalcOp::Subtract); }, false, 3, 3},
-        {QStringLiteral("="), tr("Equals"), [](E& e) { e.Equals(); }, true, 3, 4},
-        {QStringLiteral("0"), {}, [](E& e) { e.Digit(0); }, false, 4, 0},
-        {sep, tr("Decimal point"), [](E& e) { e.Point(); }, false, 4, 2},
-        {QStringLiteral("+"), tr("Add"), [](E& e) { e.Operator(CalcOp::Add); }, false, 4, 3},
+        {QStringLiteral("\u2190"), QT_TR_NOOP("Backspace"), [](E& e) { e.Backspace(); }, false, 0, 0},
+        {QStringLiteral("C"), QT_TR_NOOP("Clear"), [](E& e) { e.Clear(); }, false, 0, 1},
+        {QStringLiteral("\u221A"), QT_TR_NOOP("Square root"), [](E& e) { e.SquareRoot(); }, false, 0, 3},
+        {QStringLiteral("1/x"), QT_TR_NOOP("Reciprocal"), [](E& e) { e.Reciprocal(); }, false, 0, 4},
+        {QStringLiteral("7"), nullptr, [](E& e) { e.Digit(7); }, false, 1, 0},
+        {QStringLiteral("8"), nullptr, [](E& e) { e.Digit(8); }, false, 1, 1},
+        {QStringLiteral("9"), nullptr, [](E& e) { e.Digit(9); }, false, 1, 2},
+        {QStringLiteral("/"), QT_TR_NOOP("Divide"), [](E& e) { e.Operator(CalcOp::Divide); }, false, 1, 3},
+        {QStringLiteral("%"), QT_TR_NOOP("Percent"), [](E& e) { e.Percent(); }, false, 1, 4},
+        {QStringLiteral("4"), nullptr, [](E& e) { e.Digit(4); }, false, 2, 0},
+        {QStringLiteral("5"), nullptr, [](E& e) { e.Digit(5); }, false, 2, 1},
+        {QStringLiteral("6"), nullptr, [](E& e) { e.Digit(6); }, false, 2, 2},
+        {QStringLiteral("*"), QT_TR_NOOP("Multiply"), [](E& e) { e.Operator(CalcOp::Multiply); }, false, 2, 3},
+        {QStringLiteral("\u00B1"), QT_TR_NOOP("Change sign"), [](E& e) { e.ChangeSign(); }, false, 2, 4},
+        {QStringLiteral("1"), nullptr, [](E& e) { e.Digit(1); }, false, 3, 0},
+        {QStringLiteral("2"), nullptr, [](E& e) { e.Digit(2); }, false, 3, 1},
+        {QStringLiteral("3"), nullptr, [](E& e) { e.Digit(3); }, false, 3, 2},
+        {QStringLiteral("-"), QT_TR_NOOP("Subtract"), [](E& e) { e.Operator(CalcOp::Subtract); }, false, 3, 3},
+        {QStringLiteral("="), QT_TR_NOOP("Equals"), [](E& e) { e.Equals(); }, true, 3, 4},
+        {QStringLiteral("0"), nullptr, [](E& e) { e.Digit(0); }, false, 4, 0},
+        {sep, QT_TR_NOOP("Decimal point"), [](E& e) { e.Point(); }, false, 4, 2},
+        {QStringLiteral("+"), QT_TR_NOOP("Add"), [](E& e) { e.Operator(CalcOp::Add); }, false, 4, 3},
     };
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (const auto& b : buttons) {
         auto* button = new QToolButton(this);
         button->setText(b.text);
-        button->setAccessibleName(b.name.isEmpty() ? b.text : b.name);
-        button->setToolTip(b.name.isEmpty() ? b.text : b.name);
+        if (b.name)
+            texts->Set(button, TextRole::Hint, b.name);
+        else {
+            button->setAccessibleName(b.text);
+            button->setToolTip(b.text);
+        }
         button->setFocusPolicy(Qt::NoFocus);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setMinimumSize(30, 26);
@@ -163,18 +170,19 @@ CalculatorBlock::CalculatorBlock(QWidget* parent)
       popup_(new CalculatorPopup(this))
 {
     setObjectName(QStringLiteral("jceCalculator"));
-    setAccessibleName(tr("Calculator"));
-    setToolTip(tr("Calculator: type a number, or open the calculator with the button"));
+    auto* texts = new TranslatedTexts(this);
+    const char* tip = QT_TR_NOOP("Calculator: type a number, or open the calculator with the button");
+    texts->Set(this, TextRole::Name, QT_TR_NOOP("Calculator"));
+    texts->Set(this, TextRole::Tooltip, tip);
     edit_->setObjectName(QStringLiteral("edtCalculator"));
-    edit_->setAccessibleName(tr("Calculator value"));
-    edit_->setToolTip(toolTip());
+    texts->Set(edit_, TextRole::Name, QT_TR_NOOP("Calculator value"));
+    texts->Set(edit_, TextRole::Tooltip, tip);
     edit_->setAlignment(Qt::AlignRight);
     edit_->setFocusPolicy(Qt::ClickFocus);
     edit_->setText(QStringLiteral("0"));
     button_->setObjectName(QStringLiteral("btnCalculator"));
     button_->setText(QStringLiteral("="));
-    button_->setAccessibleName(tr("Open the calculator"));
-    button_->setToolTip(tr("Open the calculator"));
+    texts->Set(button_, TextRole::Hint, QT_TR_NOOP("Open the calculator"));
     button_->setFocusPolicy(Qt::NoFocus);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

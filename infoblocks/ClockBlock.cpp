@@ -1,5 +1,7 @@
 #include "infoblocks/ClockBlock.h"
 
+#include "shell/TranslatedTexts.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -85,8 +87,7 @@ std::optional<ClockStyle> ClockStyleNamed(const QString& name)
 ClockBlock::ClockBlock(QWidget* parent) : QWidget(parent), now_([] { return QTime::currentTime(); })
 {
     setObjectName(QStringLiteral("dxfClock"));
-    setAccessibleName(tr("Clock"));
-    setToolTip(tr("Clock"));
+    (new TranslatedTexts(this))->Set(this, TextRole::Hint, QT_TR_NOOP("Clock"));
     setFocusPolicy(Qt::NoFocus);
     secondTimer_.setSingleShot(true);
     secondTimer_.setTimerType(Qt::PreciseTimer);

@@ -5,6 +5,8 @@
 #include "platform/LaunchShell.h"
 #include "store/CommandHistory.h"
 
+#include "shell/TranslatedTexts.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,10 +26,12 @@ CommandLineBlock::CommandLineBlock(Context context, QWidget* parent)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
     setFocusPolicy(Qt::ClickFocus);
-    setAccessibleName(tr("Command line"));
-    setToolTip(tr("Command line: type a program with its arguments and press Enter"));
-    lineEdit()->setAccessibleName(tr("Command line"));
-    lineEdit()->setToolTip(toolTip());
+    auto* texts = new TranslatedTexts(this);
+    const char* tip = QT_TR_NOOP("Command line: type a program with its arguments and press Enter");
+    for (QWidget* part : std::initializer_list<QWidget*>{this, lineEdit()}) {
+        texts->Set(part, TextRole::Name, QT_TR_NOOP("Command line"));
+        texts->Set(part, TextRole::Tooltip, tip);
+    }
 
     // The suggestion list is a window of its own that never takes the
     // keyboard, so typing goes on in the field while it is open.
@@ -35,7 +39,7 @@ CommandLineBlock::CommandLineBlock(Context context, QWidget* parent)
     suggestions_->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint);
     suggestions_->setAttribute(Qt::WA_ShowWithoutActivating);
     suggestions_->setFocusPolicy(Qt::NoFocus);
-    suggestions_->setAccessibleName(tr("Command history"));
+    texts->Set(suggestions_, TextRole::Name, QT_TR_NOOP("Command history"));
     suggestions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(suggestions_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         setCurrentIndex(suggestions_->row(item));

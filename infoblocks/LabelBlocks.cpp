@@ -1,5 +1,7 @@
 #include "infoblocks/LabelBlocks.h"
 
+#include "shell/TranslatedTexts.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -18,9 +20,8 @@ QFrame* SunkenPanel(QFrame* frame, const QString& name)
 }  // namespace
 
 LabelBlock::LabelBlock(const QString& panelName, const QString& labelName,
-                       const QString& initialText, const QString& accessibleName,
-                       const QString& toolTip, QWidget* parent)
-    : QFrame(parent), label_(new QLabel(initialText, this))
+                       const QString& initialText, QWidget* parent)
+    : QFrame(parent), label_(new QLabel(initialText, this)), texts_(new TranslatedTexts(this))
 {
     SunkenPanel(this, panelName);
     label_->setObjectName(labelName);
@@ -28,9 +29,6 @@ LabelBlock::LabelBlock(const QString& panelName, const QString& labelName,
     // A long host text is cut, never allowed to widen the block.
     label_->setMinimumWidth(1);
     label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label_->setAccessibleName(accessibleName);
-    setAccessibleName(accessibleName);
-    setToolTip(toolTip);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
     layout->addWidget(label_);
@@ -44,27 +42,32 @@ void LabelBlock::SetText(const QString& text)
     setAccessibleDescription(text);
 }
 
+void LabelBlock::SetNames(const char* name, const char* toolTip)
+{
+    texts_->Set(label_, TextRole::Name, name);
+    texts_->Set(this, TextRole::Name, name);
+    texts_->Set(this, TextRole::Tooltip, toolTip);
+}
+
 UptimeBlock::UptimeBlock(QWidget* parent)
     : LabelBlock(QStringLiteral("pnlUptime"), QStringLiteral("lblUptime"), QStringLiteral("Uptime"),
-                 tr("Uptime"), tr("Time since the computer started (hours within the day)"),
                  parent)
 {
+    SetNames(QT_TR_NOOP("Uptime"), QT_TR_NOOP("Time since the computer started (hours within the day)"));
 }
 
 HostNameBlock::HostNameBlock(QWidget* parent)
     : LabelBlock(QStringLiteral("pnlHostname"), QStringLiteral("lblHostname"),
-                 QStringLiteral("Compname"), tr("Computer and user name"),
-                 tr("Computer name, user name and IP address"), parent)
+                 QStringLiteral("Compname"), parent)
 {
+    SetNames(QT_TR_NOOP("Computer and user name"), QT_TR_NOOP("Computer name, user name and IP address"));
 }
 
-LockLight::LockLight(const QString& objectName, const QString& lockName, QWidget* parent)
-    : QWidget(parent), lockName_(lockName)
+LockLight::LockLight(const QString& objectName, QWidget* parent)
+    : QWidget(parent), texts_(new TranslatedTexts(this))
 {
     setObjectName(objectName);
-    setAccessibleName(lockName);
-    setAccessibleDescription(tr("off"));
-    setToolTip(lockName);
+    texts_->Set(this, TextRole::Description, QT_TR_NOOP("off"));
     setFixedSize(12, 12);
 }
 
@@ -75,7 +78,7 @@ void LockLight::SetOn(bool on)
     if (on_ == on)
         return;
     on_ = on;
-    setAccessibleDescription(on ? tr("on") : tr("off"));
+    texts_->Set(this, TextRole::Description, on ? QT_TR_NOOP("on") : QT_TR_NOOP("off"));
     update();
 }
 
@@ -91,8 +94,9 @@ void LockLight::paintEvent(QPaintEvent*)
 KeyStateBlock::KeyStateBlock(QWidget* parent) : QFrame(parent)
 {
     SunkenPanel(this, QStringLiteral("pnlKeyState"));
-    setAccessibleName(tr("Lock keys"));
-    setToolTip(tr("Num Lock, Caps Lock and Scroll Lock"));
+    auto* texts = new TranslatedTexts(this);
+    texts->Set(this, TextRole::Name, QT_TR_NOOP("Lock keys"));
+    texts->Set(this, TextRole::Tooltip, QT_TR_NOOP("Num Lock, Caps Lock and Scroll Lock"));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(3);
@@ -100,14 +104,16 @@ KeyStateBlock::KeyStateBlock(QWidget* parent) : QFrame(parent)
         LockLight** light;
         const char* name;
         const char* caption;
-        QString lock;
-    } lights[] = {{&shpNL, "shpNL", "NL", tr("Num Lock")},
-                  {&shpCL, "shpCL", "CL", tr("Caps Lock")},
-                  {&shpSL, "shpSL", "SL", tr("Scroll Lock")}};
+        const char* lock;
+    } lights[] = {{&shpNL, "shpNL", "NL", QT_TR_NOOP("Num Lock")},
+                  {&shpCL, "shpCL", "CL", QT_TR_NOOP("Caps Lock")},
+                  {&shpSL, "shpSL", "SL", QT_TR_NOOP("Scroll Lock")}};
     for (const auto& l : lights) {
-        *l.light = new LockLight(QString::fromLatin1(l.name), l.lock, this);
+        *l.light = new LockLight(QString::fromLatin1(l.name), this);
+        // The light is named by its lock, and says whether it is on.
+        texts->Set(*l.light, TextRole::Hint, l.lock);
         auto* caption = new QLabel(QString::fromLatin1(l.caption), this);
-        caption->setToolTip(l.lock);
+        texts->Set(caption, TextRole::Tooltip, l.lock);
         layout->addStretch(1);
         layout->addWidget(*l.light);
         layout->addWidget(caption);

@@ -8,19 +8,27 @@ class QLabel;
 
 namespace orv {
 
+class TranslatedTexts;
+
 // A sunken panel with one label, the shape of the uptime and host-name
 // blocks. SetText repaints only when the text changed.
 class LabelBlock : public QFrame {
     Q_OBJECT
 public:
     LabelBlock(const QString& panelName, const QString& labelName, const QString& initialText,
-               const QString& accessibleName, const QString& toolTip, QWidget* parent = nullptr);
+               QWidget* parent = nullptr);
 
     QLabel* Label() const { return label_; }
     void SetText(const QString& text);
 
+protected:
+    // The block's name and tooltip, marked with QT_TR_NOOP by the block's
+    // own class and translated in it: call from that class's constructor.
+    void SetNames(const char* name, const char* toolTip);
+
 private:
     QLabel* label_;
+    TranslatedTexts* texts_;
 };
 
 // pnlUptime with lblUptime.
@@ -41,7 +49,7 @@ public:
 class LockLight final : public QWidget {
     Q_OBJECT
 public:
-    LockLight(const QString& objectName, const QString& lockName, QWidget* parent = nullptr);
+    explicit LockLight(const QString& objectName, QWidget* parent = nullptr);
     bool On() const { return on_; }
     QColor Colour() const;
     void SetOn(bool on);
@@ -51,7 +59,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString lockName_;
+    TranslatedTexts* texts_;
     bool on_ = false;
 };
 

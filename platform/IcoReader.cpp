@@ -1,6 +1,7 @@
 #include "platform/IcoReader.h"
 
 #include "platform/IconByteReader.h"
+#include "platform/ImageDecoder.h"
 #include "platform/PngCheck.h"
 
 #include <QSet>
@@ -163,7 +164,7 @@ QImage DecodeIcoFrame(QByteArrayView bytes, const IcoFrame& frame)
     if (data.size() != frame.size || frame.size == 0)
         return {};
     if (frame.png)
-        return IsSoundPng(data.view()) ? QImage::fromData(data.view(), "PNG") : QImage();
+        return IsSoundPng(data.view()) ? DecodeImage(data.view(), "png") : QImage();
     BitmapLayout layout;
     if (!ReadBitmapLayout(data, layout) || data.size() < layout.pixelBytes)
         return {};
@@ -186,7 +187,7 @@ QImage DecodeIcoFrame(QByteArrayView bytes, const IcoFrame& frame)
     out.u32(quint32(picture.size()));
     out.u32(quint32(kDirectorySize + kEntrySize));
     icoFile.append(picture);
-    QImage image = QImage::fromData(icoFile, "ICO");
+    QImage image = DecodeImage(icoFile, "ico");
     if (image.size() != QSize(layout.width, layout.height))
         return {};
     return image;

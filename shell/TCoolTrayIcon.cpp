@@ -1,8 +1,11 @@
 #include "shell/TCoolTrayIcon.h"
 
+#include "platform/ImageDecoder.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFile>
+#include <QImageReader>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -27,6 +30,27 @@ QIcon DrawnIcon()
     painter.drawRect(QRectF(7, 9, 18, 4));
     painter.drawRect(QRectF(7, 19, 18, 4));
     return QIcon(pixmap);
+}
+
+// The shipped picture in the sizes windows and trays show. Every window
+// sends its icon to the X server in each size the icon holds: the picture's
+// own 256 pixels would cost a quarter of a megabyte a window and stay in
+// memory for the program's life.
+QIcon ShippedIcon(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader;
+    platform::SetDirectFormat(reader, file);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return {};
+    QIcon icon;
+    for (const int edge : {16, 22, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(
+            picture.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    return icon;
 }
 
 // The tray host may come up long after the icon; its window is made then.
@@ -72,11 +96,9 @@ TCoolTrayIcon::~TCoolTrayIcon() = default;
 QIcon TCoolTrayIcon::ProgramIcon()
 {
     const QString shipped = QApplication::applicationDirPath() + QStringLiteral("/icons/orvane.png");
-    if (QFile::exists(shipped)) {
-        QIcon icon(shipped);
-        if (!icon.isNull())
-            return icon;
-    }
+    const QIcon icon = ShippedIcon(shipped);
+    if (!icon.isNull())
+        return icon;
     if (!QApplication::windowIcon().isNull())
         return QApplication::windowIcon();
     const QIcon themed = QIcon::fromTheme(QStringLiteral("system-run"));

@@ -1,7 +1,8 @@
 // Start-up of the real bar (exec to its window managed on screen) against a
 // bare frameless Qt window, its resident memory once up, and its processor
-// use while idle. Runs on a private X server with a window manager, with and
-// without a tray host; skipped where no X server can be started.
+// use while idle. Runs on a private X server with a window manager, as a
+// desktop session (tray host and session bus) and as a bare one; skipped
+// where no X server can be started.
 #include "BaseGenerator.h"
 
 #include <QDir>
@@ -25,19 +26,27 @@ namespace {
 
 constexpr int kWaitMs = 15000;
 
-// Xvfb, openbox and (unless told otherwise) the tint2 tray host, started by
-// the project's script and ended when the benchmark program ends.
+// Xvfb and openbox, started by the project's script and ended when the
+// benchmark program ends; as a desktop also the tint2 tray host and a
+// session bus, which every desktop session has: without one, each Qt program
+// searches for a bus through the X server when its first window is shown.
 class PrivateDisplay {
 public:
-    explicit PrivateDisplay(bool tray)
+    explicit PrivateDisplay(bool desktop)
     {
-        const QString noTray = tray ? QString() : QStringLiteral("kill $TRAY_PID; TRAY_PID=; ");
+        const QString session =
+            desktop ? QStringLiteral("BUS=$(dbus-daemon --session --fork --print-address=1 "
+                                     "--print-pid=1) && ")
+                    : QStringLiteral("kill $TRAY_PID; TRAY_PID=; BUS=; ");
         shell_.start("bash", {"-c", QStringLiteral("source '%1/scripts/xenv.sh' && xenv_start "
                                                    "1280x800x24 openbox && %2echo \"$DISPLAY\" && "
-                                                   "read -r _; xenv_stop")
-                                        .arg(ORV_SOURCE_DIR, noTray)});
-        if (shell_.waitForReadyRead(kWaitMs))
-            display_ = QString::fromLocal8Bit(shell_.readLine()).trimmed();
+                                                   "echo \"$BUS\" | head -n1 && read -r _; "
+                                                   "[ -n \"$BUS\" ] && kill \"$(echo \"$BUS\" | "
+                                                   "tail -n1)\"; xenv_stop")
+                                        .arg(ORV_SOURCE_DIR, session)});
+        for (QString* line : {&display_, &bus_})
+            if (shell_.canReadLine() || shell_.waitForReadyRead(kWaitMs))
+                *line = QString::fromLocal8Bit(shell_.readLine()).trimmed();
         // The tray host needs a moment before programs can dock icons in it.
         QThread::msleep(1000);
     }
@@ -49,17 +58,20 @@ public:
             shell_.kill();
     }
     const QString& Display() const { return display_; }
+    // The session bus's address; empty without one.
+    const QString& Bus() const { return bus_; }
 
 private:
     QProcess shell_;
     QString display_;
+    QString bus_;
 };
 
-PrivateDisplay& Display(bool tray = true)
+PrivateDisplay& Display(bool desktop = true)
 {
-    static PrivateDisplay withTray(true);
-    static PrivateDisplay withoutTray(false);
-    return tray ? withTray : withoutTray;
+    static PrivateDisplay asDesktop(true);
+    static PrivateDisplay bareSession(false);
+    return desktop ? asDesktop : bareSession;
 }
 
 // Program folder with the bar and its shipped files, and a base of groups
@@ -163,11 +175,14 @@ private:
     int count_ = 0;
 };
 
-QProcessEnvironment ChildEnvironment(const QString& runtimeDir, bool tray)
+QProcessEnvironment ChildEnvironment(const QString& runtimeDir, bool desktop)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", Display(tray).Display());
+    environment.insert("DISPLAY", Display(desktop).Display());
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    if (!Display(desktop).Bus().isEmpty())
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", Display(desktop).Bus());
     environment.insert("XDG_RUNTIME_DIR", runtimeDir);
     return environment;
 }
@@ -213,10 +228,10 @@ qint64 CpuTicks(qint64 pid)
 
 // Starts program and waits until the window manager manages its window.
 // Returns the elapsed time in seconds, or a negative value on failure.
-double StartAndWaitForWindow(QProcess& process, const QString& program, bool tray = true)
+double StartAndWaitForWindow(QProcess& process, const QString& program, bool desktop = true)
 {
     QTemporaryDir runtime;
-    const QProcessEnvironment environment = ChildEnvironment(runtime.path(), tray);
+    const QProcessEnvironment environment = ChildEnvironment(runtime.path(), desktop);
     ClientListSpy spy(environment);
     process.setProcessEnvironment(environment);
     QElapsedTimer clock;
@@ -235,9 +250,9 @@ void Stop(QProcess& process)
     process.waitForFinished();
 }
 
-bool HaveDisplay(benchmark::State& state, bool tray = true)
+bool HaveDisplay(benchmark::State& state, bool desktop = true)
 {
-    if (Display(tray).Display().isEmpty()) {
+    if (Display(desktop).Display().isEmpty()) {
         state.SkipWithError("no private X server could be started");
         return false;
     }
@@ -252,12 +267,12 @@ double Median(std::vector<double> values)
 
 // Each iteration starts the bare window and then the bar, so both meet the
 // same load on a busy machine; the iteration's time is the bar's. Arguments:
-// a tray host running (1) or not (0), and the base's groups and shortcuts
+// a desktop session (1) or a bare one (0), and the base's groups and shortcuts
 // per group.
 void BM_StartupBarAgainstBareWindow(benchmark::State& state)
 {
-    const bool tray = state.range(0) != 0;
-    if (!HaveDisplay(state, tray))
+    const bool desktop = state.range(0) != 0;
+    if (!HaveDisplay(state, desktop))
         return;
     ProgramFolder folder(int(state.range(1)), int(state.range(2)));
     const QString bare = qEnvironmentVariable("ORV_BIN_DIR") + "/../bench/bare_window";
@@ -269,7 +284,7 @@ void BM_StartupBarAgainstBareWindow(benchmark::State& state)
         const QString programs[2] = {bare, folder.Program()};
         for (int i = 0; i < 2; ++i) {
             QProcess process;
-            seconds[i] = StartAndWaitForWindow(process, programs[i], tray);
+            seconds[i] = StartAndWaitForWindow(process, programs[i], desktop);
             resident[i] = ResidentKilobytes(process.processId());
             Stop(process);
             if (seconds[i] < 0) {
@@ -292,7 +307,7 @@ void BM_StartupBarAgainstBareWindow(benchmark::State& state)
     state.counters["bare_resident_MB"] = double(bareResident) / 1024.0;
 }
 BENCHMARK(BM_StartupBarAgainstBareWindow)
-    ->ArgNames({"tray", "groups", "shortcuts"})
+    ->ArgNames({"desktop", "groups", "shortcuts"})
     ->Args({0, 20, 30})
     ->Args({1, 20, 30})
     ->Args({1, 127, 127})

@@ -51,7 +51,7 @@ struct MaximalPreferences {
     OrvNumber group = 1;
     OrvNumber shortcut = 1;
     PreferencesContext context{base, preferences, infoBlocks, activation, {dir.path(), "b"},
-                               group, shortcut, 1, registry, nullptr, QString(), nullptr, {}, {}, {}};
+                               group, shortcut, registry, nullptr, QString(), nullptr, {}, {}, {}};
 };
 
 MaximalPreferences& Maximal()

@@ -24,13 +24,12 @@ QListWidget* ItemListPage::MakeList(const char* name)
     return list;
 }
 
-QToolButton* ItemListPage::MakeButton(const char* name, const QString& glyph, const QString& hint)
+QToolButton* ItemListPage::MakeButton(const char* name, const QString& glyph, const char* hint)
 {
     auto* button = new QToolButton;
     button->setObjectName(QLatin1String(name));
     button->setText(glyph);
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    Translated(button, TextRole::Hint, hint);
     button->setFocusPolicy(Qt::StrongFocus);
     button->setAutoRaise(false);
     button->setMinimumSize(28, 26);
@@ -41,11 +40,11 @@ QToolButton* ItemListPage::MakeButton(const char* name, const QString& glyph, co
     return button;
 }
 
-QAction* ItemListPage::MakeItem(QMenu* menu, const char* name, const QString& text)
+QAction* ItemListPage::MakeItem(QMenu* menu, const char* name, const char* text)
 {
-    auto* item = menu->addAction(text);
+    auto* item = menu->addAction(QString());
     item->setObjectName(QLatin1String(name));
-    return item;
+    return Translated(item, TextRole::Caption, text);
 }
 
 void ItemListPage::Fill(QListWidget* list, const std::vector<Entry>& entries, int selected)

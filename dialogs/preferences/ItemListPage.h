@@ -31,8 +31,9 @@ protected:
                  TfrmPreferences& dialog, QWidget* parent);
 
     QListWidget* MakeList(const char* name);
-    QToolButton* MakeButton(const char* name, const QString& glyph, const QString& hint);
-    QAction* MakeItem(QMenu* menu, const char* name, const QString& text);
+    // hint and text are translated (marked with QT_TR_NOOP by the page).
+    QToolButton* MakeButton(const char* name, const QString& glyph, const char* hint);
+    QAction* MakeItem(QMenu* menu, const char* name, const char* text);
 
     // Refills list without emitting anything, then selects entry selected
     // (an index outside the list selects nothing).

@@ -15,6 +15,7 @@
 namespace orv {
 
 namespace {
+constexpr int kSizeCount = 3;  // small, normal, large
 constexpr int kNormalSize = 1;
 }
 
@@ -22,12 +23,14 @@ PageFloatingWindow::PageFloatingWindow(PreferencesContext& context, StoreBinding
                                        QWidget* parent)
     : PreferencesPage("tsFW", QStringLiteral("Floating Window"), context, parent)
 {
-    scbFW = bindings.Check(new TAHMStoreCheckbox(QStringLiteral("Visible")), context.preferences,
-                           PrefStore::Preferences, pref::FloatingWindow);
+    scbFW = Translated(bindings.Check(new TAHMStoreCheckbox, context.preferences,
+                                      PrefStore::Preferences, pref::FloatingWindow),
+                       TextRole::Caption, QT_TR_NOOP("Visible"));
     scbFW->setObjectName(QStringLiteral("scbFW"));
     scbFW->setToolTip(QStringLiteral("Show floating window"));
-    cbFWAOT = bindings.Check(new TAHMStoreCheckbox(QStringLiteral("Always on top")),
-                             context.preferences, PrefStore::Preferences, pref::FWAOT);
+    cbFWAOT = Translated(bindings.Check(new TAHMStoreCheckbox, context.preferences,
+                                        PrefStore::Preferences, pref::FWAOT),
+                         TextRole::Caption, QT_TR_NOOP("Always on top"));
     cbFWAOT->setObjectName(QStringLiteral("cbFWAOT"));
     Body()->addWidget(scbFW);
     Body()->addWidget(cbFWAOT);
@@ -39,17 +42,17 @@ PageFloatingWindow::PageFloatingWindow(PreferencesContext& context, StoreBinding
     alphaRow->addWidget(tbFWAB, 1);
     Body()->addLayout(alphaRow);
 
-    rgSize = new QGroupBox(QStringLiteral("Floating window size"));
+    rgSize = Translated(new QGroupBox, TextRole::Caption, QT_TR_NOOP("Floating window size"));
     rgSize->setObjectName(QStringLiteral("rgSize"));
     rgSize->setToolTip(QStringLiteral("Floating window size"));
     rgSizeItems = new QButtonGroup(rgSize);
     auto* items = new QVBoxLayout(rgSize);
-    int item = 0;
-    for (const char* text : {"Small", "Normal", "Large"}) {
-        auto* button = new QRadioButton(QLatin1String(text), rgSize);
-        rgSizeItems->addButton(button, item++);
+    for (int item = 0; item < kSizeCount; ++item) {
+        auto* button = new QRadioButton(rgSize);
+        rgSizeItems->addButton(button, item);
         items->addWidget(button);
     }
+    Translated(rgSize, TextRole::Items, QT_TR_NOOP("Small,Normal,Large"));
     rgSizeItems->button(kNormalSize)->setChecked(true);
     connect(rgSizeItems, &QButtonGroup::idClicked, this, &PageFloatingWindow::rgSizeClick);
     Body()->addWidget(rgSize);

@@ -19,26 +19,28 @@ const QString kVisible = QStringLiteral("GROUPVISIBLE");
 }  // namespace
 
 PageGroups::PageGroups(PreferencesContext& context, TfrmPreferences& dialog, QWidget* parent)
-    : ItemListPage("tsGroups", QStringLiteral("Groups"), context, dialog, parent)
+    : ItemListPage("tsGroups", QString(), context, dialog, parent)
 {
+    Translated(this, TextRole::Caption, QT_TR_NOOP("Groups"));
     lbGroups = MakeList("lbGroups");
-    lblAvGroups = FieldLabel("lblAvGroups", QStringLiteral("Available groups:"), lbGroups);
-    btnGNew = MakeButton("btnGNew", QStringLiteral("+"), QStringLiteral("New group"));
-    btnGEdit = MakeButton("btnGEdit", QStringLiteral("✎"), QStringLiteral("Edit existing group"));
-    btnGDelete = MakeButton("btnGDelete", QStringLiteral("✕"), QStringLiteral("Remove group"));
-    btnGUp = MakeButton("btnGUp", QStringLiteral("▲"), QStringLiteral("Move group up"));
-    btnGDown = MakeButton("btnGDown", QStringLiteral("▼"), QStringLiteral("Move group down"));
-    btnGAllDelete = MakeButton("btnGAllDelete", QStringLiteral("∅"), QStringLiteral("Remove group content"));
+    lblAvGroups = Translated(FieldLabel("lblAvGroups", QString(), lbGroups), TextRole::Caption,
+                             QT_TR_NOOP("Available groups:"));
+    btnGNew = MakeButton("btnGNew", QStringLiteral("+"), QT_TR_NOOP("New group"));
+    btnGEdit = MakeButton("btnGEdit", QStringLiteral("✎"), QT_TR_NOOP("Edit existing group"));
+    btnGDelete = MakeButton("btnGDelete", QStringLiteral("✕"), QT_TR_NOOP("Remove group"));
+    btnGUp = MakeButton("btnGUp", QStringLiteral("▲"), QT_TR_NOOP("Move group up"));
+    btnGDown = MakeButton("btnGDown", QStringLiteral("▼"), QT_TR_NOOP("Move group down"));
+    btnGAllDelete = MakeButton("btnGAllDelete", QStringLiteral("∅"), QT_TR_NOOP("Remove group content"));
 
     pmGroups = new QMenu(this);
     pmGroups->setObjectName(QStringLiteral("pmGroups"));
-    mnuEditGroup = MakeItem(pmGroups, "mnuEditGroup", QStringLiteral("Edit current group"));
+    mnuEditGroup = MakeItem(pmGroups, "mnuEditGroup", QT_TR_NOOP("Edit current group"));
     pmGroups->addSeparator();
-    mnuNewGroup = MakeItem(pmGroups, "mnuNewGroup", QStringLiteral("New Group"));
-    mnuGRemove = MakeItem(pmGroups, "mnuGRemove", QStringLiteral("Remove group"));
+    mnuNewGroup = MakeItem(pmGroups, "mnuNewGroup", QT_TR_NOOP("New Group"));
+    mnuGRemove = MakeItem(pmGroups, "mnuGRemove", QT_TR_NOOP("Remove group"));
     pmGroups->addSeparator();
-    mnuMoveGUp = MakeItem(pmGroups, "mnuMoveGUp", QStringLiteral("Move group up"));
-    mnuMoveGDown = MakeItem(pmGroups, "mnuMoveGDown", QStringLiteral("Move group down"));
+    mnuMoveGUp = MakeItem(pmGroups, "mnuMoveGUp", QT_TR_NOOP("Move group up"));
+    mnuMoveGDown = MakeItem(pmGroups, "mnuMoveGDown", QT_TR_NOOP("Move group down"));
     pmGroups->setDefaultAction(mnuEditGroup);
     QFont bold = mnuEditGroup->font();
     bold.setBold(true);

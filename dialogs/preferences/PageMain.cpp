@@ -24,15 +24,17 @@ PageMain::PageMain(PreferencesContext& context, StoreBindings& bindings,
                    PageFloatingWindow& floating, QWidget* parent)
     : PreferencesPage("tsMain", QStringLiteral("Main Settings"), context, parent), floating_(floating)
 {
-    scbTray = bindings.Check(new TAHMStoreCheckbox(QStringLiteral("Icon in tray")),
-                             context.preferences, PrefStore::Preferences, pref::TrayIcon);
+    scbTray = Translated(bindings.Check(new TAHMStoreCheckbox, context.preferences,
+                                        PrefStore::Preferences, pref::TrayIcon),
+                         TextRole::Caption, QT_TR_NOOP("Icon in tray"));
     scbTray->setObjectName(QStringLiteral("scbTray"));
     scbTray->setToolTip(QStringLiteral("Enable icon in tray"));
     Body()->addWidget(scbTray);
 
     jhkHotKey = new THotKeyEdit;
     jhkHotKey->setObjectName(QStringLiteral("jhkHotKey"));
-    Label2 = FieldLabel("Label2", QStringLiteral("Hotkey to menu:"), jhkHotKey);
+    Label2 = Translated(FieldLabel("Label2", QString(), jhkHotKey), TextRole::Caption,
+                        QT_TR_NOOP("Hotkey to menu:"));
     auto* hotKeyRow = new QHBoxLayout;
     hotKeyRow->addWidget(Label2);
     hotKeyRow->addWidget(jhkHotKey, 1);
@@ -56,7 +58,7 @@ PageMain::PageMain(PreferencesContext& context, StoreBindings& bindings,
 
     // Starting at log-in is the desktop's business (the autostart entry
     // the install script writes); the box only mirrors it and stays hidden.
-    cbAutoRun = new QCheckBox(QStringLiteral("Autorun"));
+    cbAutoRun = Translated(new QCheckBox, TextRole::Caption, QT_TR_NOOP("Autorun"));
     cbAutoRun->setObjectName(QStringLiteral("cbAutoRun"));
     cbAutoRun->setVisible(false);
     Body()->addWidget(cbAutoRun);

@@ -25,20 +25,20 @@ PageMainPanel::PageMainPanel(PreferencesContext& context, StoreBindings& binding
 {
     TAHMControlStore& prefs = context.preferences;
     const auto check = [&](const char* name, const char* text, const char* tip, const char* key) {
-        auto* box = bindings.Check(new TAHMStoreCheckbox(QString::fromUtf8(text)), prefs,
-                                   PrefStore::Preferences, key);
+        auto* box = Translated(bindings.Check(new TAHMStoreCheckbox, prefs, PrefStore::Preferences, key),
+                               TextRole::Caption, text);
         box->setObjectName(QLatin1String(name));
         if (tip)
             box->setToolTip(QLatin1String(tip));
         return box;
     };
-    scbAppBar = check("scbAppBar", "Visible", "Show main panel", pref::MainPanel);
-    scbHide = check("scbHide", "Automatically hide", "Automatically hide AppBar", pref::Hide);
-    scbAOT = check("scbAOT", "Always on top", "AppBar will be always on top", pref::AOT);
-    scbHints = check("scbHints", "Hints", "Show hints (only AppBar)", pref::Hints);
+    scbAppBar = check("scbAppBar", QT_TR_NOOP("Visible"), "Show main panel", pref::MainPanel);
+    scbHide = check("scbHide", QT_TR_NOOP("Automatically hide"), "Automatically hide AppBar", pref::Hide);
+    scbAOT = check("scbAOT", QT_TR_NOOP("Always on top"), "AppBar will be always on top", pref::AOT);
+    scbHints = check("scbHints", QT_TR_NOOP("Hints"), "Show hints (only AppBar)", pref::Hints);
     // "&&" is a literal ampersand, not a keyboard accelerator.
-    ascShowGRSH = check("ascShowGRSH", "Show groups && shortcuts", nullptr, pref::ShowG_S);
-    ascBottom = check("ascBottom", "Bottom align", nullptr, pref::BottomAlign);
+    ascShowGRSH = check("ascShowGRSH", QT_TR_NOOP("Show groups && shortcuts"), nullptr, pref::ShowG_S);
+    ascBottom = check("ascBottom", QT_TR_NOOP("Bottom align"), nullptr, pref::BottomAlign);
     auto* boxes = new QGridLayout;
     boxes->addWidget(scbAppBar, 0, 0);
     boxes->addWidget(scbHide, 1, 0);
@@ -51,7 +51,7 @@ PageMainPanel::PageMainPanel(PreferencesContext& context, StoreBindings& binding
     // The check box heads its group, as a checkable group box's title does.
     gbSliding = new QGroupBox;
     gbSliding->setObjectName(QStringLiteral("gbSliding"));
-    scbSliding = check("scbSliding", "Sliding", nullptr, pref::Sliding);
+    scbSliding = check("scbSliding", QT_TR_NOOP("Sliding"), nullptr, pref::Sliding);
     sedtSlideTime = bindings.Edit(new TAHMStoreEdit, prefs, PrefStore::Preferences, pref::SlideTime);
     sedtSlideTime->setObjectName(QStringLiteral("sedtSlideTime"));
     lblSlideTime = FieldLabel("lblSlideTime", QStringLiteral("Slide Time (1-2000 ms):"), sedtSlideTime);

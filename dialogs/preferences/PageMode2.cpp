@@ -10,9 +10,10 @@ namespace orv {
 PageMode2::PageMode2(PreferencesContext& context, StoreBindings& bindings, QWidget* parent)
     : PreferencesPage("tsMode2", QStringLiteral("Mode 2"), context, parent)
 {
-    scbMode2 = bindings.Check(
-        new TAHMStoreCheckbox(QStringLiteral("Use 'Mode 2' for showing shortcuts (only on Main Panel)")),
-        context.preferences, PrefStore::Preferences, pref::Mode2);
+    scbMode2 = Translated(bindings.Check(new TAHMStoreCheckbox, context.preferences,
+                                         PrefStore::Preferences, pref::Mode2),
+                          TextRole::Caption,
+                          QT_TR_NOOP("Use 'Mode 2' for showing shortcuts (only on Main Panel)"));
     scbMode2->setObjectName(QStringLiteral("scbMode2"));
     ascUsableRight = bindings.Check(new TAHMStoreCheckbox(QStringLiteral("Most usable on right")),
                                     context.preferences, PrefStore::Preferences, pref::UsableRight);

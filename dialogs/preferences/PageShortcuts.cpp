@@ -22,31 +22,34 @@ const QString kVisible = QStringLiteral("VISIBLE");
 }  // namespace
 
 PageShortcuts::PageShortcuts(PreferencesContext& context, TfrmPreferences& dialog, QWidget* parent)
-    : ItemListPage("tsShortcuts", QStringLiteral("Shortcuts"), context, dialog, parent)
+    : ItemListPage("tsShortcuts", QString(), context, dialog, parent)
 {
+    Translated(this, TextRole::Caption, QT_TR_NOOP("Shortcuts"));
     cbGroups = new QComboBox;
     cbGroups->setObjectName(QStringLiteral("cbGroups"));
-    lblGroups = FieldLabel("lblGroups", QStringLiteral("Group:"), cbGroups);
+    lblGroups = Translated(FieldLabel("lblGroups", QString(), cbGroups), TextRole::Caption,
+                           QT_TR_NOOP("Group:"));
     lbShortCuts = MakeList("lbShortCuts");
-    lblAbShortcuts = FieldLabel("lblAbShortcuts", QStringLiteral("Available shortcuts:"), lbShortCuts);
-    btnSNew = MakeButton("btnSNew", QStringLiteral("+"), QStringLiteral("New shortcut"));
-    btnSEdit = MakeButton("btnSEdit", QStringLiteral("✎"), QStringLiteral("Edit existing shortcut"));
-    btnSRemove = MakeButton("btnSRemove", QStringLiteral("✕"), QStringLiteral("Remove shortcut"));
-    btnSUp = MakeButton("btnSUp", QStringLiteral("▲"), QStringLiteral("Move shortcut up"));
-    btnSDown = MakeButton("btnSDown", QStringLiteral("▼"), QStringLiteral("Move shortcut down"));
-    btnSMove = MakeButton("btnSMove", QStringLiteral("⇄"), QStringLiteral("Move shortcut to another group"));
-    btnSAllDelete = MakeButton("btnSAllDelete", QStringLiteral("∅"), QStringLiteral("Remove group content"));
+    lblAbShortcuts = Translated(FieldLabel("lblAbShortcuts", QString(), lbShortCuts), TextRole::Caption,
+                                QT_TR_NOOP("Available shortcuts:"));
+    btnSNew = MakeButton("btnSNew", QStringLiteral("+"), QT_TR_NOOP("New shortcut"));
+    btnSEdit = MakeButton("btnSEdit", QStringLiteral("✎"), QT_TR_NOOP("Edit existing shortcut"));
+    btnSRemove = MakeButton("btnSRemove", QStringLiteral("✕"), QT_TR_NOOP("Remove shortcut"));
+    btnSUp = MakeButton("btnSUp", QStringLiteral("▲"), QT_TR_NOOP("Move shortcut up"));
+    btnSDown = MakeButton("btnSDown", QStringLiteral("▼"), QT_TR_NOOP("Move shortcut down"));
+    btnSMove = MakeButton("btnSMove", QStringLiteral("⇄"), QT_TR_NOOP("Move shortcut to another group"));
+    btnSAllDelete = MakeButton("btnSAllDelete", QStringLiteral("∅"), QT_TR_NOOP("Remove group content"));
 
     pmShortcuts = new QMenu(this);
     pmShortcuts->setObjectName(QStringLiteral("pmShortcuts"));
-    mnuShrtEdit = MakeItem(pmShortcuts, "mnuShrtEdit", QStringLiteral("Edit current shortcut"));
+    mnuShrtEdit = MakeItem(pmShortcuts, "mnuShrtEdit", QT_TR_NOOP("Edit current shortcut"));
     pmShortcuts->addSeparator();
-    mnuShrtNew = MakeItem(pmShortcuts, "mnuShrtNew", QStringLiteral("New ShortCut"));
-    mnuShrtRemove = MakeItem(pmShortcuts, "mnuShrtRemove", QStringLiteral("Remove shortcut"));
+    mnuShrtNew = MakeItem(pmShortcuts, "mnuShrtNew", QT_TR_NOOP("New ShortCut"));
+    mnuShrtRemove = MakeItem(pmShortcuts, "mnuShrtRemove", QT_TR_NOOP("Remove shortcut"));
     pmShortcuts->addSeparator();
-    mnuShrtUp = MakeItem(pmShortcuts, "mnuShrtUp", QStringLiteral("Move shortcut up"));
-    mnuShrtDown = MakeItem(pmShortcuts, "mnuShrtDown", QStringLiteral("Move shortcut down"));
-    mnuSMove = MakeItem(pmShortcuts, "mnuSMove", QStringLiteral("Move shortcut to another group"));
+    mnuShrtUp = MakeItem(pmShortcuts, "mnuShrtUp", QT_TR_NOOP("Move shortcut up"));
+    mnuShrtDown = MakeItem(pmShortcuts, "mnuShrtDown", QT_TR_NOOP("Move shortcut down"));
+    mnuSMove = MakeItem(pmShortcuts, "mnuSMove", QT_TR_NOOP("Move shortcut to another group"));
     pmShortcuts->setDefaultAction(mnuShrtEdit);
     QFont bold = mnuShrtEdit->font();
     bold.setBold(true);

@@ -1,5 +1,7 @@
 #include "dialogs/preferences/PreferenceTree.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace orv {
@@ -7,29 +9,30 @@ namespace orv {
 namespace {
 
 struct Node {
-    const char* english;
-    const char* russian;  // nullptr: the English label in both languages
+    const char* label;
+    bool translated;  // false: the English label in every language
 };
 
+// Translated labels share the dialog's translation context.
 constexpr std::array<Node, kPreferenceNodeCount> kNodes{{
-    {"Items", nullptr},
-    {"Groups", "Группы"},
-    {"Shortcuts", "Ярлыки"},
-    {"Settings", "Настройка"},
-    {"Main", "Общая"},
-    {"Main Panel", "Гл. панель"},
-    {"Floating window", "Плав. окошко"},
-    {"Log", nullptr},
-    {"Auto Shutdown", "Авто-выключение"},
-    {"Mode 2", "Режим 2"},
-    {"Info Blocks", nullptr},
-    {"Settings", nullptr},
-    {"Calculator", nullptr},
-    {"Command Line", nullptr},
-    {"Key State", nullptr},
-    {"Clock", nullptr},
-    {"Uptime", nullptr},
-    {"Username/IP", nullptr},
+    {"Items", false},
+    {QT_TRANSLATE_NOOP("orv::TfrmPreferences", "Groups"), true},
+    {QT_TRANSLATE_NOOP("orv::TfrmPreferences", "Shortcuts"), true},
+    {QT_TRANSLATE_NOOP("orv::TfrmPreferences", "Settings"), true},
+    {QT_TRANSLATE_NOOP("orv::TfrmPreferences", "Main"), true},
+    {QT_TRANSLATE_NOOP("orv::TfrmPreferences", "Main Panel"), true},
+    {QT_TRANSLATE_NOOP("orv::TfrmPreferences", "Floating window"), true},
+    {"Log", false},
+    {QT_TRANSLATE_NOOP("orv::TfrmPreferences", "Auto Shutdown"), true},
+    {QT_TRANSLATE_NOOP("orv::TfrmPreferences", "Mode 2"), true},
+    {"Info Blocks", false},
+    {"Settings", false},
+    {"Calculator", false},
+    {"Command Line", false},
+    {"Key State", false},
+    {"Clock", false},
+    {"Uptime", false},
+    {"Username/IP", false},
 }};
 
 }  // namespace
@@ -39,12 +42,13 @@ bool IsTopLevelNode(int node)
     return node == kItemsNode || node == kSettingsNode || node == kInfoBlocksNode;
 }
 
-QString PreferenceNodeLabel(int node, int language)
+QString PreferenceNodeLabel(int node)
 {
     if (node < 0 || node >= kPreferenceNodeCount)
         return {};
     const Node& entry = kNodes[static_cast<std::size_t>(node)];
-    return QString::fromUtf8(language == 2 && entry.russian ? entry.russian : entry.english);
+    return entry.translated ? QCoreApplication::translate("orv::TfrmPreferences", entry.label)
+                            : QString::fromLatin1(entry.label);
 }
 
 std::optional<PreferencePage> PageForNode(int node)

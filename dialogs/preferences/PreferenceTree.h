@@ -21,9 +21,9 @@ enum PreferencePage {
 };
 
 bool IsTopLevelNode(int node);
-// The node's label in the language (1 English, 2 Russian: some nodes have a
-// Russian label, the others keep the English one).
-QString PreferenceNodeLabel(int node, int language);
+// The node's label in the active interface language; some nodes have no
+// translation and keep their English label.
+QString PreferenceNodeLabel(int node);
 // The page a node shows: a child shows its parent's first page plus its
 // position; a top-level node shows none (the page shown stays).
 std::optional<PreferencePage> PageForNode(int node);

@@ -50,7 +50,6 @@ struct PreferencesContext {
     // and shortcut the item dialogs edit.
     OrvNumber& currentGroup;
     OrvNumber& currentShortcut;
-    int language = 1;  // the bar's active language: 1 English, 2 Russian
     const UserRegistry& registry;
     platform::ShellPlatform* shell = nullptr;  // null: the alarm program cannot be started
     QString executable;                        // this program, for the autostart entry

@@ -54,7 +54,7 @@ void StoreBindings::LoadAll()
 
 PreferencesPage::PreferencesPage(const char* name, const QString& heading,
                                  PreferencesContext& context, QWidget* parent)
-    : QWidget(parent), context_(context)
+    : QWidget(parent), context_(context), texts_(new TranslatedTexts(this))
 {
     setObjectName(QLatin1String(name));
     auto* layout = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/TranslatedTexts.h"
 #include "store/PreferenceKeys.h"
 
 #include <QWidget>
@@ -61,10 +62,18 @@ protected:
     void ShowAlphaPosition(QSlider* bar, const char* key);
     // Runs an operation; an error it raises is reported and ends it.
     void Reporting(const std::function<void()>& operation);
+    // Gives control the translation of source now and at every language
+    // change; source is marked with QT_TR_NOOP in the page's own class.
+    template <typename Control>
+    Control* Translated(Control* control, TextRole role, const char* source)
+    {
+        return texts_->Set(control, role, source);
+    }
 
     PreferencesContext& context_;
 
 private:
+    TranslatedTexts* texts_;
     QLabel* heading_ = nullptr;
     QVBoxLayout* body_ = nullptr;
 };

@@ -16,7 +16,6 @@
 #include "dialogs/preferences/PageShortcuts.h"
 #include "dialogs/preferences/PageUptime.h"
 #include "dialogs/preferences/PreferencesContext.h"
-#include "dialogs/preferences/PreferencesLanguage.h"
 #include "store/StoreError.h"
 
 #include <QFontMetrics>
@@ -46,7 +45,6 @@ TfrmPreferences::TfrmPreferences(PreferencesContext& context, QWidget* parent)
     : QDialog(parent), context_(context)
 {
     setObjectName(QStringLiteral("TfrmPreferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     CreateTree();
@@ -77,11 +75,9 @@ TfrmPreferences::TfrmPreferences(PreferencesContext& context, QWidget* parent)
     layout->addWidget(line);
     layout->addLayout(buttons);
 
-    // Russian texts are set before the size is taken, so longer labels
-    // widen the dialog instead of being cut.
-    ApplyPreferencesLanguage(this, context_.language);
+    Retranslate();
     bindings_.LoadAll();
-    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+    FitTexts();
 }
 
 TfrmPreferences::~TfrmPreferences() = default;
@@ -95,26 +91,13 @@ void TfrmPreferences::CreateTree()
     tvPrefs->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QTreeWidgetItem* parent = nullptr;
     for (int index = 0; index < kPreferenceNodeCount; ++index) {
-        const QStringList label{PreferenceNodeLabel(index, 1)};
-        auto* node = IsTopLevelNode(index) ? new QTreeWidgetItem(tvPrefs, label)
-                                           : new QTreeWidgetItem(parent, label);
+        auto* node = IsTopLevelNode(index) ? new QTreeWidgetItem(tvPrefs)
+                                           : new QTreeWidgetItem(parent);
         node->setData(0, Qt::UserRole, index);
         if (IsTopLevelNode(index))
             parent = node;
         nodes_.push_back(node);
     }
-    // Wide enough for the longest label in either language, so no label is
-    // cut short ("Авто-выключение" is).
-    const QFontMetrics metrics(tvPrefs->font());
-    int widest = 0;
-    for (int index = 0; index < kPreferenceNodeCount; ++index) {
-        const int levels = IsTopLevelNode(index) ? 1 : 2;
-        for (int language : {1, context_.language})
-            widest = std::max(widest, levels * tvPrefs->indentation()
-                                          + metrics.horizontalAdvance(PreferenceNodeLabel(index, language)));
-    }
-    constexpr int kItemMargins = 12;
-    tvPrefs->setFixedWidth(std::max(kTreeWidth, widest + kItemMargins + 2 * tvPrefs->frameWidth()));
     connect(tvPrefs, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* node) { tvPrefsChange(node); });
 }
@@ -124,7 +107,7 @@ void TfrmPreferences::CreatePages()
     pcPrefs = new QStackedWidget;
     pcPrefs->setObjectName(QStringLiteral("pcPrefs"));
     tsSettingsERR = new PreferencesPage("tsSettingsERR", QString(), context_);
-    auto* lblERR = new QLabel(QStringLiteral("Select one of the sub-items"));
+    lblERR = new QLabel;
     lblERR->setObjectName(QStringLiteral("lblERR"));
     lblERR->setAlignment(Qt::AlignCenter);
     lblERR->setWordWrap(true);
@@ -166,6 +149,43 @@ PreferencesPage* TfrmPreferences::Page(PreferencePage page) const
     return qobject_cast<PreferencesPage*>(pcPrefs->widget(page));
 }
 
+void TfrmPreferences::Retranslate()
+{
+    setWindowTitle(tr("Preferences"));
+    lblERR->setText(tr("Select one of the sub-items"));
+    for (int index = 0; index < kPreferenceNodeCount; ++index)
+        nodes_[std::size_t(index)]->setText(0, PreferenceNodeLabel(index));
+}
+
+void TfrmPreferences::FitTexts()
+{
+    // The tree as wide as its longest label, so none is cut short
+    // ("Авто-выключение" would be).
+    const QFontMetrics metrics(tvPrefs->font());
+    int widest = 0;
+    for (int index = 0; index < kPreferenceNodeCount; ++index) {
+        const int levels = IsTopLevelNode(index) ? 1 : 2;
+        widest = std::max(widest, levels * tvPrefs->indentation()
+                                      + metrics.horizontalAdvance(PreferenceNodeLabel(index)));
+    }
+    constexpr int kItemMargins = 12;
+    tvPrefs->setFixedWidth(std::max(kTreeWidth, widest + kItemMargins + 2 * tvPrefs->frameWidth()));
+    // Longer captions widen the dialog instead of being cut.
+    setFixedSize(kClientSize.expandedTo(minimumSizeHint()));
+}
+
+bool TfrmPreferences::event(QEvent* event)
+{
+    // The pages receive the change after the dialog: the size is taken once
+    // every text is the new one.
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::LanguageChange) {
+        Retranslate();
+        FitTexts();
+    }
+    return handled;
+}
+
 void TfrmPreferences::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -189,9 +209,6 @@ void TfrmPreferences::FormShow()
 
 void TfrmPreferences::RunOpeningSteps()
 {
-    if (context_.language == 2)
-        for (int index = 0; index < kPreferenceNodeCount; ++index)
-            nodes_[std::size_t(index)]->setText(0, PreferenceNodeLabel(index, 2));
     pcPrefs->setCurrentIndex(PreferencePage::tsSettingsERR);
     QTreeWidgetItem* items = Node(kItemsNode);
     items->setExpanded(true);

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -38,7 +39,7 @@ public:
     explicit TfrmPreferences(PreferencesContext& context, QWidget* parent = nullptr);
     ~TfrmPreferences() override;
 
-    // The opening steps: language, the first page, the menu hot key and the
+    // The opening steps: the first page, the menu hot key and the
     // two opacity track bars. Runs when the dialog is shown; an error stops
     // the steps and is reported.
     void FormShow();
@@ -74,15 +75,20 @@ public:
     PageHostName* tsHostName;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void CreateTree();
     void CreatePages();
+    // The dialog's own translated texts: its title, lblERR, the tree's labels.
+    void Retranslate();
+    void FitTexts();
     void RunOpeningSteps();
 
     PreferencesContext& context_;
     StoreBindings bindings_;
+    QLabel* lblERR = nullptr;
     std::vector<QTreeWidgetItem*> nodes_;
     bool shown_ = false;
 };

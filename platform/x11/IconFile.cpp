@@ -3,6 +3,7 @@
 #include "platform/FileByteSource.h"
 #include "platform/IcoReader.h"
 #include "platform/IconByteReader.h"
+#include "platform/ImageDecoder.h"
 #include "platform/PeIconReader.h"
 #include "platform/PngCheck.h"
 
@@ -59,9 +60,12 @@ bool PassesPngCheck(QFile& file)
     return IsSoundPng(ReadAll(file, kMaxCheckedPngBytes));
 }
 
-QImage ReadImage(const QString& path, int pixelSize)
+QImage ReadImage(QFile& file, int pixelSize)
 {
-    QImageReader reader(path);
+    if (!file.seek(0))
+        return {};
+    QImageReader reader;
+    SetDirectFormat(reader, file);
     const QSize natural = reader.size();
     const QByteArray format = reader.format();
     const bool scalable = format == "svg" || format == "svgz";
@@ -84,7 +88,7 @@ QImage ReadIconFile(const QString& path, int index, int pixelSize)
     case Kind::Ico:
         return IcoIcon(ReadAll(file, kMaxIcoBytes), index, pixelSize);
     case Kind::Image:
-        return index == 0 && PassesPngCheck(file) ? ReadImage(path, pixelSize) : QImage();
+        return index == 0 && PassesPngCheck(file) ? ReadImage(file, pixelSize) : QImage();
     case Kind::None:
         break;
     }
@@ -108,8 +112,11 @@ int IconFileCount(const QString& path)
         return PeIconCount(FileByteSource(file));
     case Kind::Ico:
         return int(ReadIcoIcons(ReadAll(file, kMaxIcoBytes)).size());
-    case Kind::Image:
-        return QImageReader(path).canRead() ? 1 : 0;
+    case Kind::Image: {
+        QImageReader reader;
+        SetDirectFormat(reader, file);
+        return reader.canRead() ? 1 : 0;
+    }
     case Kind::None:
         break;
     }

@@ -2,15 +2,18 @@
 // a binary of their own and in the order a user would switch.
 #include "BarFixture.h"
 
+#include "app/TfrmWin.h"
 #include "dialogs/TfrmAbout.h"
 #include "dialogs/TfrmRunDialog.h"
 #include "shell/InterfaceLanguage.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QTimer>
 
 namespace orv::test {
 namespace {
@@ -143,6 +146,58 @@ TEST_F(LanguageTest, BarMenusFollowThePreferencesBothWays)
     ApplyLanguage("ELng=0\nRLng=1\n");
     ExpectBarTexts(Column::Russian);
     SetActiveLanguage(Language::English);
+}
+
+// What the bar's menu opens, as the user sees it: the modal window's
+// caption and one text of its own that has a translation.
+struct Opened {
+    QString caption, text;
+    bool operator==(const Opened&) const = default;
+};
+void PrintTo(const Opened& o, std::ostream* out) { *out << (o.caption + '|' + o.text).toStdString(); }
+
+TEST_F(LanguageTest, DialogsOpenedFromTheMenuTakeTheBarsLanguage)
+{
+    struct Case {
+        const char* keys;
+        QAction* MainMenu::*item;
+        Opened expected;
+    };
+    // Russian first: the bar switches back to English after it.
+    const Case cases[] = {
+        {"ELng=0\nRLng=1\n", &MainMenu::mnuPrefs, {"Настройки", "Выберите один из под-элементов"}},
+        {"ELng=0\nRLng=1\n", &MainMenu::mnuAbout, {"About", "версия"}},
+        {"ELng=1\nRLng=0\n", &MainMenu::mnuPrefs, {"Preferences", "Select one of the sub-items"}},
+        {"ELng=1\nRLng=0\n", &MainMenu::mnuAbout, {"About", "version"}},
+    };
+    for (const Case& c : cases) {
+        ApplyLanguage(c.keys);
+        Opened seen;
+        QTimer::singleShot(0, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            ASSERT_NE(window, nullptr);
+            const auto* label = window->findChild<QLabel*>(window->objectName() == "frmAbout" ? "lblV" : "lblERR");
+            seen = {window->windowTitle(), label ? label->text() : QString()};
+            window->close();
+        });
+        (Bar().Main.*c.item)->trigger();
+        EXPECT_EQ(seen, c.expected) << c.keys;
+    }
+    SetActiveLanguage(Language::English);
+}
+
+TEST_F(LanguageTest, FloatingWindowsDescriptionFollowsTheLanguage)
+{
+    // Each preference pass makes the window anew, in the language it chose.
+    for (const auto& [keys, description] :
+         {std::pair{"Floating window=1\nELng=0\nRLng=1\n",
+                    "Перетащите, чтобы переместить; правый щелчок открывает группы и ярлыки"},
+          std::pair{"Floating window=1\nELng=1\nRLng=0\n",
+                    "Drag to move; right click for the groups and shortcuts"}}) {
+        ApplyLanguage(keys);
+        ASSERT_NE(Bar().frmWin(), nullptr);
+        EXPECT_EQ(Bar().frmWin()->accessibleDescription(), description) << keys;
+    }
 }
 
 QString ButtonTexts(const QWidget& window)

@@ -1,4 +1,5 @@
 #include "../app/BarFixture.h"
+#include "../app/LanguageScope.h"
 
 #include "app/BarToolBar.h"
 #include "dialogs/TfrmShortCutSettings.h"
@@ -60,10 +61,18 @@ TEST_F(BarEditingTest, EditShortcutEditsTheButtonsShortcutAndItsHotKeyWorksAtOnc
 
 TEST_F(BarEditingTest, DialogsTakeTheBarsLanguage)
 {
-    WriteBase("[GROUPS]\nGROUPSVALUE=1\n");
-    EXPECT_EQ(BuiltBar().SettingsDialogContext().language, UiLanguage::English);
-    WritePreferences("ELng=0\nRLng=1\n");
-    EXPECT_EQ(BuiltBar().SettingsDialogContext().language, UiLanguage::Russian);
+    WriteBase("[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=1\n[GROUP1]\nSHORTCUT1NAME=One\n");
+    const LanguageScope language;
+    for (const auto& [keys, caption] : {std::pair{"ELng=0\nRLng=1\n", "Настройки ярлыка"},
+                                        std::pair{"ELng=1\nRLng=0\n", "Shortcut settings"}}) {
+        WritePreferences(keys);
+        TfrmAppBar& bar = BuiltBar();
+        bar.ToolButton1MouseDown(ButtonOf(bar, 1), Qt::RightButton);
+        QString seen;
+        WhenDialogOpens([&](TfrmShortCutSettings& dialog) { seen = dialog.windowTitle(); });
+        bar.ShortcutButton.mnuES->trigger();
+        EXPECT_EQ(seen, caption);
+    }
 }
 
 TEST_F(BarEditingTest, RemoveShortcutRemovesTheNumberedShortcutWhateverItsPlace)

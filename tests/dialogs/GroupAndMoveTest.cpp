@@ -1,10 +1,12 @@
 #include "DialogFixture.h"
+#include "tests/app/LanguageScope.h"
 
 #include "dialogs/TfrmGroupSettings.h"
 #include "dialogs/TfrmShortCutMove.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -102,15 +104,24 @@ TEST_F(GroupDialogTest, IconChoiceWritesFileThenNumberAndDraws)
     EXPECT_EQ(Open().imgGIcon->icon().pixmap(32, 32).toImage().pixel(16, 16), qRgb(255, 0, 0));
 }
 
-TEST_F(GroupDialogTest, CaptionTakesTheLanguage)
+TEST_F(GroupDialogTest, OnlyTheCaptionFollowsTheLanguage)
 {
+    using Text = TranslatedText<TfrmGroupSettings>;
+    const std::vector<Text> rows{
+        {"caption", [](auto& d) { return d.windowTitle(); }, "Group settings", "Настройки группы"},
+        {"gbTitle", [](auto& d) { return d.gbTitle->title(); }, "&Title", "&Title"},
+        {"rbSep", [](auto& d) { return d.rbSep->text(); }, "&Separator", "&Separator"},
+        {"bbHelp", [](auto& d) { return d.bbHelp->text(); }, "He&lp", "He&lp"},
+    };
     WriteBase("[GROUP1]\n");
-    EXPECT_EQ(Open().windowTitle(), "Group settings");
-    DialogContext russian = Context();
-    russian.language = UiLanguage::Russian;
-    TfrmGroupSettings inRussian(russian, 1);
-    inRussian.show();
-    EXPECT_EQ(inRussian.windowTitle(), "Настройки группы");
+    LanguageScope language;
+    ExpectTexts(Open(), rows, Language::English);
+    language.Switch(Language::Russian);
+    ExpectTexts(*dialog, rows, Language::Russian);
+    dialog.reset();
+    ExpectTexts(Open(), rows, Language::Russian);
+    language.Switch(Language::English);
+    ExpectTexts(*dialog, rows, Language::English);
 }
 
 class MoveDialogTest : public DialogFixture {
@@ -169,14 +180,31 @@ TEST_F(MoveDialogTest, NoGroupsChoosesNothing)
     EXPECT_EQ(Run([](auto& d) { d.btnOK->click(); }), std::nullopt);
 }
 
-TEST_F(MoveDialogTest, CaptionAndHintTakeTheLanguage)
+TEST_F(MoveDialogTest, CaptionAndOkHintFollowTheLanguage)
 {
-    DialogContext russian = Context();
-    russian.language = UiLanguage::Russian;
-    TfrmShortCutMove move(russian);
-    move.show();
-    EXPECT_EQ(move.windowTitle(), "Выберите группу для действия");
-    EXPECT_EQ(move.btnOK->toolTip(), "Закрыть окно");
+    using Text = TranslatedText<TfrmShortCutMove>;
+    const std::vector<Text> rows{
+        {"caption", [](auto& d) { return d.windowTitle(); }, "Select Destination Group",
+         "Выберите группу для действия"},
+        {"btnOK hint", [](auto& d) { return d.btnOK->toolTip(); }, "Close window", "Закрыть окно"},
+        {"btnOK", [](auto& d) { return d.btnOK->text(); }, "OK", "OK"},
+        {"bbHelp", [](auto& d) { return d.bbHelp->text(); }, "Help", "Help"},
+    };
+    WriteBase("[GROUPS]\nGROUPSVALUE=1\n[GROUP1]\nGROUPNAME=First\n");
+    LanguageScope language;
+    {
+        TfrmShortCutMove move(Context());
+        move.show();
+        ExpectTexts(move, rows, Language::English);
+        language.Switch(Language::Russian);
+        ExpectTexts(move, rows, Language::Russian);
+    }
+    const auto opened = Run([&](TfrmShortCutMove& move) {
+        ExpectTexts(move, rows, Language::Russian);
+        language.Switch(Language::English);
+        ExpectTexts(move, rows, Language::English);
+    });
+    EXPECT_EQ(opened, std::nullopt);
 }
 
 }  // namespace

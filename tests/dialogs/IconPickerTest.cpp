@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "tests/app/LanguageScope.h"
 
 #include "dialogs/ElidedLineEdit.h"
 #include "dialogs/TfrmIconPicker.h"
@@ -76,6 +77,24 @@ TEST_F(IconPickerTest, CancelChoosesNothing)
     TfrmIconPicker again(&icons, {ico, 1}, QString());
     QTimer::singleShot(0, &again, [&] { again.btnOK->click(); });
     EXPECT_EQ(again.Execute(), (IconChoice{ico, 1}));
+}
+
+TEST_F(IconPickerTest, OpensInTheInterfaceLanguage)
+{
+    using Text = TranslatedText<TfrmIconPicker>;
+    const std::vector<Text> rows{
+        {"caption", [](auto& p) { return p.windowTitle(); }, "Change Icon", "Выбор значка"},
+        {"file page", [](auto& p) { return p.pcSource->tabText(0); }, "File", "Файл"},
+        {"theme page", [](auto& p) { return p.pcSource->tabText(1); }, "Desktop theme", "Тема рабочего стола"},
+        {"icon's hint", [](auto& p) { return p.lvIcons->item(2)->toolTip(); }, "Icon 2", "Значок 2"},
+        {"grid", [](auto& p) { return p.lvIcons->accessibleName(); }, "Icons in the file", "Значки в файле"},
+        {"Cancel", [](auto& p) { return p.btnCancel->text(); }, "Cancel", "Отмена"},
+    };
+    LanguageScope language;
+    for (const Language shown : {Language::Russian, Language::English}) {
+        language.Switch(shown);
+        ExpectTexts(TfrmIconPicker(&icons, {ico, 0}, QString()), rows, shown);
+    }
 }
 
 }  // namespace

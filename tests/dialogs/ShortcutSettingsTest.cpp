@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "tests/app/LanguageScope.h"
 
 #include "dialogs/ElidedLineEdit.h"
 #include "dialogs/TfrmShortCutSettings.h"
@@ -6,6 +7,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -501,13 +503,33 @@ TEST_F(ShortcutDialogTest, EveryControlHasAnAccessibleNameAndTakesTheFocus)
                            || !control->property("text").toString().isEmpty();
         EXPECT_TRUE(named) << control->objectName().toStdString();
     }
-    EXPECT_EQ(d.windowTitle(), "Shortcut settings");
+}
+
+TEST_F(ShortcutDialogTest, CaptionAndTwoPagesFollowTheLanguageNothingElse)
+{
+    using Text = TranslatedText<TfrmShortCutSettings>;
+    const auto tab = [](QWidget* TfrmShortCutSettings::*page) {
+        return [page](const TfrmShortCutSettings& d) { return d.pcPages->tabText(d.pcPages->indexOf(d.*page)); };
+    };
+    const std::vector<Text> rows{
+        {"caption", [](auto& d) { return d.windowTitle(); }, "Shortcut settings", "Настройки ярлыка"},
+        {"pnlCP", tab(&TfrmShortCutSettings::tsCommon), "Common properties", "Общие"},
+        {"pnlFile", tab(&TfrmShortCutSettings::tsFile), "File", "Файл"},
+        {"URL page", tab(&TfrmShortCutSettings::tsURL), "URL", "URL"},
+        {"gbTitle", [](auto& d) { return d.gbTitle->title(); }, "&Title", "&Title"},
+        {"cbVisible", [](auto& d) { return d.cbVisible->text(); }, "&Visible shortcut", "&Visible shortcut"},
+        {"edtTo's label", [](auto& d) { return d.edtTo->accessibleName(); }, "Кому", "Кому"},
+        {"bbOK", [](auto& d) { return d.bbOK->text(); }, "OK", "OK"},
+    };
+    WriteBase(kFileShortcut);
+    LanguageScope language;
+    ExpectTexts(Open(), rows, Language::English);
+    language.Switch(Language::Russian);
+    ExpectTexts(*dialog, rows, Language::Russian);  // an open dialog follows
     dialog.reset();
-    DialogContext russian = Context();
-    russian.language = UiLanguage::Russian;
-    TfrmShortCutSettings inRussian(russian, 1, 1);
-    inRussian.show();
-    EXPECT_EQ(inRussian.windowTitle(), "Настройки ярлыка");
+    ExpectTexts(Open(), rows, Language::Russian);  // a new one opens in it
+    language.Switch(Language::English);
+    ExpectTexts(*dialog, rows, Language::English);
 }
 
 TEST_F(ShortcutDialogTest, LongPathsAreElidedInTheMiddle)

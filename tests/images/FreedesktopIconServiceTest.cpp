@@ -100,6 +100,16 @@ protected:
         QImage bitmap(8, 8, QImage::Format_RGB32);
         bitmap.fill(Qt::red);
         ASSERT_TRUE(bitmap.save(path(QStringLiteral("plain.bmp")), "BMP"));
+        QImage photo(12, 12, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        ASSERT_TRUE(photo.save(path(QStringLiteral("photo.jpg")), "JPEG"));
+        // Decoders are chosen by the file's first bytes, not by its name.
+        ASSERT_TRUE(photo.save(path(QStringLiteral("photo-named.png")), "JPEG"));
+        ASSERT_TRUE(bitmap.save(path(QStringLiteral("bitmap-named.ico.png")), "BMP"));
+        ASSERT_TRUE(Write(path(QStringLiteral("dot.gif")),
+                          QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+                                     ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
+                                     35)));
         QDir(dir.path()).mkdir(QStringLiteral("folder"));
     }
 
@@ -121,7 +131,7 @@ TEST_F(FreedesktopIcons, IconsOutOfFiles)
         int index;
         int pixelSize;
         QSize size;  // invalid: no icon
-        QColor colour;
+        QColor colour;  // invalid: a lossy picture, its colour not checked
     } const cases[] = {
         {"two.ico", 0, 16, {16, 16}, Qt::red},
         {"two.ico", 1, 32, {32, 32}, Qt::yellow},
@@ -136,6 +146,10 @@ TEST_F(FreedesktopIcons, IconsOutOfFiles)
         {"vector.svg", 0, 48, {48, 48}, Qt::blue},
         {"sign.xpm", 0, 16, {2, 2}, Qt::green},
         {"plain.bmp", 0, 16, {8, 8}, Qt::red},
+        {"photo.jpg", 0, 16, {12, 12}, {}},
+        {"photo-named.png", 0, 16, {12, 12}, {}},
+        {"bitmap-named.ico.png", 0, 16, {8, 8}, Qt::red},
+        {"dot.gif", 0, 16, {1, 1}, Qt::red},
         {"broken.png", 0, 16, {}, {}},
         {"empty.ico", 0, 16, {}, {}},
         {"notes.txt", 0, 16, {}, {}},
@@ -147,7 +161,9 @@ TEST_F(FreedesktopIcons, IconsOutOfFiles)
         EXPECT_EQ(image.isNull(), !c.size.isValid()) << c.file << " " << c.index;
         if (c.size.isValid()) {
             EXPECT_EQ(image.size(), c.size) << c.file << " " << c.index;
-            EXPECT_EQ(CentreOf(image), c.colour.rgb()) << c.file << " " << c.index;
+            if (c.colour.isValid()) {
+                EXPECT_EQ(CentreOf(image), c.colour.rgb()) << c.file << " " << c.index;
+            }
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/recording/RecordingKeyboardPlatform.h"
 #include "platform/recording/RecordingLaunchPlatform.h"
 #include "store/ControlStore.h"
+#include "tests/app/LanguageScope.h"
 
 #include <QApplication>
 #include <QFile>
@@ -202,6 +203,52 @@ TEST_F(Strip, LightsFollowTheLockKeys)
         }
     }
     EXPECT_EQ(lights[0]->accessibleName(), "Num Lock");
+}
+
+TEST_F(Strip, NamesAndHintsFollowTheLanguage)
+{
+    using Text = test::TranslatedText<InfoBlockStrip>;
+    const auto part = [](const char* name) {
+        return [name](const InfoBlockStrip& s) { return s.findChild<QWidget*>(QLatin1String(name)); };
+    };
+    const auto name = [&](const char* control) {
+        return [find = part(control)](const InfoBlockStrip& s) { return find(s)->accessibleName(); };
+    };
+    const auto tip = [&](const char* control) {
+        return [find = part(control)](const InfoBlockStrip& s) { return find(s)->toolTip(); };
+    };
+    const auto state = [&](const char* control) {
+        return [find = part(control)](const InfoBlockStrip& s) { return find(s)->accessibleDescription(); };
+    };
+    const std::vector<Text> rows{
+        {"calculator", name("jceCalculator"), "Calculator", "Калькулятор"},
+        {"calculator field", tip("edtCalculator"),
+         "Calculator: type a number, or open the calculator with the button",
+         "Калькулятор: введите число или откройте калькулятор кнопкой"},
+        {"calculator button", name("btnCalculator"), "Open the calculator", "Открыть калькулятор"},
+        {"calculator display", name("calculatorDisplay"), "Calculator display", "Дисплей калькулятора"},
+        {"clock", tip("dxfClock"), "Clock", "Часы"},
+        {"command line", name("acbCL"), "Command line", "Командная строка"},
+        {"command history", name("acbCLSuggestions"), "Command history", "История команд"},
+        {"uptime", name("lblUptime"), "Uptime", "Время работы"},
+        {"host name", tip("pnlHostname"), "Computer name, user name and IP address",
+         "Имя компьютера, имя пользователя и IP-адрес"},
+        {"lock keys", name("pnlKeyState"), "Lock keys", "Клавиши-переключатели"},
+        {"Caps Lock light on", state("shpCL"), "on", "включён"},
+        {"Num Lock light off", state("shpNL"), "off", "выключен"},
+        // Key names stay as they are.
+        {"Num Lock light", name("shpNL"), "Num Lock", "Num Lock"},
+    };
+    test::LanguageScope language;
+    language.Switch(Language::Russian);
+    ShowAll();  // the blocks are made now, in Russian
+    keyboard.locks = {false, true, false};
+    keyboard.locksChanged();
+    test::ExpectTexts(*strip, rows, Language::Russian);
+    language.Switch(Language::English);
+    test::ExpectTexts(*strip, rows, Language::English);
+    language.Switch(Language::Russian);
+    test::ExpectTexts(*strip, rows, Language::Russian);
 }
 
 TEST_F(Strip, UptimeShowsTheTextBeforeTheTimeWithinTheDay)

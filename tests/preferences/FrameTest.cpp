@@ -1,9 +1,12 @@
 #include "PreferencesFixture.h"
+#include "tests/app/LanguageScope.h"
 
 #include "dialogs/preferences/PageMain.h"
 #include "dialogs/preferences/PageMainPanel.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QGroupBox>
 #include <QAbstractSlider>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -70,25 +73,135 @@ TEST_F(FrameTest, TreeNodesShowTheirPages)
     EXPECT_EQ(Dialog().Node(kInfoBlocksNode)->childCount(), 7);
 }
 
-TEST_F(FrameTest, RussianRelabelsSomeNodesAndTheCaptions)
+// The dialog's texts by control name, as the user sees them.
+QString Caption(const TfrmPreferences& dialog, const char* name)
 {
-    context.language = 2;
-    TfrmPreferences& dialog = Dialog();
-    EXPECT_EQ(dialog.windowTitle(), "Настройки");
-    EXPECT_EQ(dialog.Node(1)->text(0), "Группы");
-    EXPECT_EQ(dialog.Node(2)->text(0), "Ярлыки");
-    EXPECT_EQ(dialog.Node(kSettingsNode)->text(0), "Настройка");
-    EXPECT_EQ(dialog.Node(4)->text(0), "Общая");
-    EXPECT_EQ(dialog.Node(8)->text(0), "Авто-выключение");
-    EXPECT_EQ(dialog.Node(7)->text(0), "Log");
-    EXPECT_EQ(dialog.Node(kItemsNode)->text(0), "Items");
-    EXPECT_EQ(dialog.Node(17)->text(0), "Username/IP");
-    EXPECT_EQ(dialog.findChild<QLabel*>("lblERR")->text(), "Выберите один из под-элементов");
-    EXPECT_EQ(dialog.findChild<QAbstractButton*>("scbHide")->text(), "Автоматически скрывать");
-    EXPECT_EQ(dialog.findChild<QWidget*>("btnGNew")->toolTip(), "Новая группа");
-    EXPECT_EQ(dialog.findChild<QWidget*>("btnGNew")->accessibleName(), "Новая группа");
-    EXPECT_EQ(dialog.findChild<QWidget*>("jhkHotKey")->accessibleName(), "Хоткей меню:");
-    // Every label fits beside its indentation, uncut.
+    if (dialog.objectName() == QLatin1String(name))
+        return dialog.windowTitle();
+    QObject* control = dialog.findChild<QObject*>(QLatin1String(name));
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* box = qobject_cast<QGroupBox*>(control))
+        return box->title();
+    if (auto* item = qobject_cast<QAction*>(control))
+        return item->text();
+    if (auto* page = qobject_cast<PreferencesPage*>(control))
+        return page->windowTitle();
+    return QStringLiteral("<no control %1>").arg(QLatin1String(name));
+}
+
+QString Hint(const TfrmPreferences& dialog, const char* name)
+{
+    const auto* control = dialog.findChild<QWidget*>(QLatin1String(name));
+    // A glyph button's hint is also what a screen reader says.
+    return control && control->accessibleName() == control->toolTip() ? control->toolTip()
+                                                                       : QStringLiteral("<unnamed>");
+}
+
+QString Items(const TfrmPreferences& dialog, const char* name)
+{
+    QStringList items;
+    for (const auto* button : dialog.findChild<QWidget*>(QLatin1String(name))
+                                  ->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        items << button->text();
+    return items.join(',');
+}
+
+using PreferencesText = TranslatedText<TfrmPreferences>;
+
+PreferencesText CaptionRow(const char* name, const char* english, const char* russian)
+{
+    return {name, [name](const TfrmPreferences& d) { return Caption(d, name); }, english, russian};
+}
+
+PreferencesText HintRow(const char* name, const char* english, const char* russian)
+{
+    return {name, [name](const TfrmPreferences& d) { return Hint(d, name); }, english, russian};
+}
+
+PreferencesText NodeRow(int node, const char* english, const char* russian)
+{
+    return {"node", [node](const TfrmPreferences& d) { return d.Node(node)->text(0); }, english, russian};
+}
+
+const std::vector<PreferencesText>& PreferencesTexts()
+{
+    static const std::vector<PreferencesText> rows{
+        CaptionRow("TfrmPreferences", "Preferences", "Настройки"),
+        CaptionRow("tsGroups", "Groups", "Группы"),
+        CaptionRow("lblAvGroups", "Available groups:", "Доступные группы:"),
+        CaptionRow("tsShortcuts", "Shortcuts", "Ярлыки"),
+        CaptionRow("lblGroups", "Group:", "Группа:"),
+        CaptionRow("lblAbShortcuts", "Available shortcuts:", "Доступные ярлыки:"),
+        CaptionRow("mnuEditGroup", "Edit current group", "Редактировать текущую группу"),
+        CaptionRow("mnuNewGroup", "New Group", "Новая группа"),
+        CaptionRow("mnuGRemove", "Remove group", "Удалить группу"),
+        CaptionRow("mnuMoveGUp", "Move group up", "Переместить группу вверх"),
+        CaptionRow("mnuMoveGDown", "Move group down", "Переместить группу вниз"),
+        CaptionRow("mnuShrtEdit", "Edit current shortcut", "Редактировать текущий ярлык"),
+        CaptionRow("mnuShrtNew", "New ShortCut", "Новый ярлык"),
+        CaptionRow("mnuShrtRemove", "Remove shortcut", "Удалить ярлык"),
+        CaptionRow("mnuShrtUp", "Move shortcut up", "Переместить ярлык вверх"),
+        CaptionRow("mnuShrtDown", "Move shortcut down", "Переместить ярлык вниз"),
+        CaptionRow("mnuSMove", "Move shortcut to another group", "Переместить ярлык в другую группу"),
+        CaptionRow("cbAutoRun", "Autorun", "Автозапуск"),
+        CaptionRow("scbTray", "Icon in tray", "Иконка в трее"),
+        CaptionRow("scbHide", "Automatically hide", "Автоматически скрывать"),
+        CaptionRow("scbAOT", "Always on top", "Всегда сверху"),
+        CaptionRow("scbHints", "Hints", "Подсказки"),
+        CaptionRow("scbAppBar", "Visible", "Видимая"),
+        CaptionRow("rgSize", "Floating window size", "Размер плав. окошка"),
+        CaptionRow("scbFW", "Visible", "Видимо"),
+        CaptionRow("lblERR", "Select one of the sub-items", "Выберите один из под-элементов"),
+        CaptionRow("Label2", "Hotkey to menu:", "Хоткей меню:"),
+        CaptionRow("cbFWAOT", "Always on top", "Всегда сверху"),
+        CaptionRow("scbMode2", "Use 'Mode 2' for showing shortcuts (only on Main Panel)",
+                   "Использовать 'Режим 2' для показа ярлыков"),
+        HintRow("btnGNew", "New group", "Новая группа"),
+        HintRow("btnGEdit", "Edit existing group", "Редактировать существующую группу"),
+        HintRow("btnGDelete", "Remove group", "Удалить группу"),
+        HintRow("btnGUp", "Move group up", "Переместить группу вверх"),
+        HintRow("btnGDown", "Move group down", "Переместить группу вниз"),
+        HintRow("btnSNew", "New shortcut", "Новый ярлык"),
+        HintRow("btnSEdit", "Edit existing shortcut", "Редактировать существующий ярлык"),
+        HintRow("btnSRemove", "Remove shortcut", "Удалить ярлык"),
+        HintRow("btnSUp", "Move shortcut up", "Переместить ярлык вверх"),
+        HintRow("btnSDown", "Move shortcut down", "Переместить ярлык вниз"),
+        HintRow("btnSMove", "Move shortcut to another group", "Переместить ярлык в другую группу"),
+        {"rgSize.Items", [](const TfrmPreferences& d) { return Items(d, "rgSize"); },
+         "Small,Normal,Large", "Маленький,Нормальный,Большой"},
+        {"jhkHotKey named by Label2",
+         [](const TfrmPreferences& d) { return d.findChild<QWidget*>("jhkHotKey")->accessibleName(); },
+         "Hotkey to menu:", "Хоткей меню:"},
+        NodeRow(1, "Groups", "Группы"),
+        NodeRow(2, "Shortcuts", "Ярлыки"),
+        NodeRow(kSettingsNode, "Settings", "Настройка"),
+        NodeRow(4, "Main", "Общая"),
+        NodeRow(5, "Main Panel", "Гл. панель"),
+        NodeRow(6, "Floating window", "Плав. окошко"),
+        NodeRow(8, "Auto Shutdown", "Авто-выключение"),
+        NodeRow(9, "Mode 2", "Режим 2"),
+        // Texts without a Russian version keep the English one.
+        NodeRow(kItemsNode, "Items", "Items"),
+        NodeRow(7, "Log", "Log"),
+        NodeRow(11, "Settings", "Settings"),
+        NodeRow(17, "Username/IP", "Username/IP"),
+        CaptionRow("ascBottom", "Bottom align", "Bottom align"),
+        CaptionRow("tsMain", "Main Settings", "Main Settings"),
+        CaptionRow("bbOK", "OK", "OK"),
+        HintRow("btnGAllDelete", "Remove group content", "Remove group content"),
+        {"rgSize hint", [](const TfrmPreferences& d) { return d.findChild<QWidget*>("rgSize")->toolTip(); },
+         "Floating window size", "Floating window size"},
+    };
+    return rows;
+}
+
+// Every label fits beside its indentation, uncut, and the dialog holds its
+// laid-out pages.
+void ExpectTextsFit(const TfrmPreferences& dialog)
+{
     const QFontMetrics metrics(dialog.tvPrefs->font());
     for (int node = 0; node < kPreferenceNodeCount; ++node) {
         const int levels = dialog.Node(node)->parent() ? 2 : 1;
@@ -96,8 +209,23 @@ TEST_F(FrameTest, RussianRelabelsSomeNodesAndTheCaptions)
                   dialog.tvPrefs->viewport()->width())
             << dialog.Node(node)->text(0).toStdString();
     }
-    // Rows without a Russian text keep the English one.
-    EXPECT_EQ(dialog.findChild<QAbstractButton*>("ascBottom")->text(), "Bottom align");
+    EXPECT_GE(dialog.width(), dialog.minimumSizeHint().width());
+    EXPECT_GE(dialog.height(), dialog.minimumSizeHint().height());
+}
+
+TEST_F(FrameTest, TextsFollowTheLanguageBothWays)
+{
+    LanguageScope language;
+    ExpectTexts(Dialog(), PreferencesTexts(), Language::English);
+    language.Switch(Language::Russian);
+    ExpectTexts(Dialog(), PreferencesTexts(), Language::Russian);  // an open dialog follows
+    ExpectTextsFit(Dialog());
+    Close();
+    ExpectTexts(Dialog(), PreferencesTexts(), Language::Russian);  // a new one opens in it
+    ExpectTextsFit(Dialog());
+    language.Switch(Language::English);
+    ExpectTexts(Dialog(), PreferencesTexts(), Language::English);
+    ExpectTextsFit(Dialog());
 }
 
 TEST_F(FrameTest, OpeningShowsTheMenuHotKeyAndWritesBothOpacitiesBack)
@@ -143,7 +271,8 @@ TEST_F(FrameTest, OkClosesAndHelpOpensTheManual)
 
 TEST_F(FrameTest, EveryControlCanBeNamedByAScreenReader)
 {
-    context.language = 2;
+    LanguageScope language;
+    language.Switch(Language::Russian);
     for (QWidget* widget : Dialog().findChildren<QWidget*>()) {
         const bool control = qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)
                              || qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSlider*>(widget)

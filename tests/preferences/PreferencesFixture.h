@@ -106,7 +106,7 @@ protected:
     QStringList messages;
     int manualShown = 0;
     PreferencesContext context{base, preferences, infoBlocks, activation, {dir.path(), "u"},
-                               currentGroup, currentShortcut, 1, registry, &launch.shell(),
+                               currentGroup, currentShortcut, registry, &launch.shell(),
                                path("orvane"), &dialogs,
                                [this](const QString& text) { errors << text; },
                                [this](QWidget*, const QString& text) { messages << text; },
