@@ -2,19 +2,17 @@
 
 #include "dialogs/DeferredBaseWriter.h"
 #include "dialogs/DialogChoosers.h"
-#include "dialogs/IconDrawing.h"
 #include "dialogs/ItemIconButton.h"
 #include "store/IniFile.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -22,19 +20,10 @@ namespace orv {
 
 TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber group,
                                      QWidget* parent)
-    : QDialog(parent), context_(context), group_(group)
+    : ItemSettingsDialog(context, parent), group_(group)
 {
     setObjectName(QStringLiteral("frmGroupSettings"));
     setWindowTitle(tr("Group settings"));  // the one text with a Russian version
-    UseFixedDialogFrame(this);
-    if (!context_.choosers) {
-        ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons,
-                                                          ShippedIconFile(context_));
-        context_.choosers = ownChoosers_.get();
-    }
-    if (context_.base)
-        writer_ = std::make_unique<DeferredBaseWriter>(
-            *context_.base, [this](const QString& text) { ReportDialogError(context_, this, text); });
 
     gbTitle = new QGroupBox(QStringLiteral("&Title"), this);
     gbTitle->setObjectName(QStringLiteral("gbTitle"));
@@ -113,33 +102,6 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
 
 TfrmGroupSettings::~TfrmGroupSettings() = default;
 
-void TfrmGroupSettings::Execute()
-{
-    exec();
-    FlushWrites();
-}
-
-void TfrmGroupSettings::FlushWrites()
-{
-    if (writer_)
-        writer_->Flush();
-}
-
-void TfrmGroupSettings::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
-
-void TfrmGroupSettings::closeEvent(QCloseEvent* event)
-{
-    FlushWrites();
-    QDialog::closeEvent(event);
-}
-
 void TfrmGroupSettings::FormShow()
 {
     loading_ = true;
@@ -164,7 +126,7 @@ void TfrmGroupSettings::FormShow()
 
 void TfrmGroupSettings::changeEvent(QEvent* event)
 {
-    QDialog::changeEvent(event);
+    ItemSettingsDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         setWindowTitle(tr("Group settings"));
 }

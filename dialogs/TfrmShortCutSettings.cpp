@@ -3,7 +3,6 @@
 #include "dialogs/DeferredBaseWriter.h"
 #include "dialogs/DialogChoosers.h"
 #include "dialogs/ElidedLineEdit.h"
-#include "dialogs/IconDrawing.h"
 #include "dialogs/ItemIconButton.h"
 #include "launch/CommandCatalogue.h"
 #include "platform/FileInfo.h"
@@ -13,7 +12,6 @@
 #include "store/PreferenceKeys.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -24,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -120,18 +117,9 @@ const QStringList& TfrmShortCutSettings::KindValues()
 
 TfrmShortCutSettings::TfrmShortCutSettings(const DialogContext& context, OrvNumber group,
                                            OrvNumber shortcut, QWidget* parent)
-    : QDialog(parent), context_(context), group_(group), shortcut_(shortcut)
+    : ItemSettingsDialog(context, parent), group_(group), shortcut_(shortcut)
 {
     setObjectName(QStringLiteral("frmShortCutSettings"));
-    UseFixedDialogFrame(this);
-    if (!context_.choosers) {
-        ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons,
-                                                          ShippedIconFile(context_));
-        context_.choosers = ownChoosers_.get();
-    }
-    if (context_.base)
-        writer_ = std::make_unique<DeferredBaseWriter>(
-            *context_.base, [this](const QString& text) { Report(text); });
     CreateControls();
     Retranslate();
     ConnectHandlers();
@@ -340,36 +328,14 @@ void TfrmShortCutSettings::ConnectHandlers()
 void TfrmShortCutSettings::Execute()
 {
     CenterOnScreen(this);
-    exec();
-    FlushWrites();
-}
-
-void TfrmShortCutSettings::FlushWrites()
-{
-    if (writer_)
-        writer_->Flush();
-}
-
-void TfrmShortCutSettings::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
+    ItemSettingsDialog::Execute();
 }
 
 void TfrmShortCutSettings::changeEvent(QEvent* event)
 {
-    QDialog::changeEvent(event);
+    ItemSettingsDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
-}
-
-void TfrmShortCutSettings::closeEvent(QCloseEvent* event)
-{
-    FlushWrites();
-    QDialog::closeEvent(event);
 }
 
 bool TfrmShortCutSettings::eventFilter(QObject* watched, QEvent* event)
@@ -390,7 +356,7 @@ bool TfrmShortCutSettings::eventFilter(QObject* watched, QEvent* event)
         else if (watched == edtURL)
             edtURLExit();
     }
-    return QDialog::eventFilter(watched, event);
+    return ItemSettingsDialog::eventFilter(watched, event);
 }
 
 // Opening.
