@@ -5,6 +5,8 @@
 #include "dialogs/IconDrawing.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
 #include <QShowEvent>
 
 namespace orv {
@@ -35,6 +37,28 @@ void ItemSettingsDialog::FlushWrites()
 {
     if (writer_)
         writer_->Flush();
+}
+
+QHBoxLayout* ItemSettingsDialog::HelpAndOkRow()
+{
+    bbHelp = new QPushButton(QStringLiteral("He&lp"), this);
+    bbHelp->setObjectName(QStringLiteral("bbHelp"));
+    bbHelp->setAccessibleName(QStringLiteral("Help"));
+    bbOK = new QPushButton(QStringLiteral("OK"), this);
+    bbOK->setObjectName(QStringLiteral("bbOK"));
+    bbOK->setDefault(true);
+    connect(bbHelp, &QPushButton::clicked, this, &ItemSettingsDialog::bbHelpClick);
+    auto* row = new QHBoxLayout;
+    row->addWidget(bbHelp);
+    row->addStretch(1);
+    row->addWidget(bbOK);
+    return row;
+}
+
+void ItemSettingsDialog::bbHelpClick()
+{
+    if (context_.openHelp)
+        context_.openHelp();
 }
 
 void ItemSettingsDialog::showEvent(QShowEvent* event)

@@ -6,6 +6,9 @@
 
 #include <memory>
 
+class QHBoxLayout;
+class QPushButton;
+
 namespace orv {
 
 class DeferredBaseWriter;
@@ -32,8 +35,17 @@ public:
     // Fills the controls from the base file.
     virtual void FormShow() = 0;
 
+    QPushButton* bbHelp = nullptr;
+    QPushButton* bbOK = nullptr;
+    // Opens the manual.
+    void bbHelpClick();
+
 protected:
     ItemSettingsDialog(const DialogContext& context, QWidget* parent);
+
+    // Makes bbHelp and bbOK (the default button) and lays them out as the
+    // row at the foot of the dialog, Help on the left.
+    QHBoxLayout* HelpAndOkRow();
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -66,12 +66,7 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    bbHelp = new QPushButton(QStringLiteral("He&lp"), this);
-    bbHelp->setObjectName(QStringLiteral("bbHelp"));
-    bbHelp->setAccessibleName(QStringLiteral("Help"));
-    bbOK = new QPushButton(QStringLiteral("OK"), this);
-    bbOK->setObjectName(QStringLiteral("bbOK"));
-    bbOK->setDefault(true);
+    QHBoxLayout* buttons = HelpAndOkRow();
 
     auto* top = new QHBoxLayout;
     top->addWidget(gbTitle, 1);
@@ -79,10 +74,6 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
     auto* middle = new QHBoxLayout;
     middle->addWidget(gbType, 1);
     middle->addWidget(gbProperties, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(bbHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(bbOK);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(middle);
@@ -97,7 +88,6 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
     connect(rbNotSep, &QRadioButton::clicked, this, &TfrmGroupSettings::rbNotSepClick);
     connect(rbSep, &QRadioButton::clicked, this, &TfrmGroupSettings::rbSepClick);
     connect(bbOK, &QPushButton::clicked, this, &TfrmGroupSettings::bbOKClick);
-    connect(bbHelp, &QPushButton::clicked, this, &TfrmGroupSettings::bbHelpClick);
 }
 
 TfrmGroupSettings::~TfrmGroupSettings() = default;
@@ -170,12 +160,6 @@ void TfrmGroupSettings::bbOKClick()
 {
     FlushWrites();
     accept();
-}
-
-void TfrmGroupSettings::bbHelpClick()
-{
-    if (context_.openHelp)
-        context_.openHelp();
 }
 
 }  // namespace orv

@@ -6,7 +6,6 @@
 class QCheckBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QToolButton;
 
@@ -29,8 +28,6 @@ public:
     QRadioButton* rbSep;
     QGroupBox* gbProperties;
     QCheckBox* cbVisible;
-    QPushButton* bbHelp;
-    QPushButton* bbOK;
 
     void FormShow() override;
     void edtGNameChange();
@@ -39,7 +36,6 @@ public:
     void rbNotSepClick();
     void rbSepClick();
     void bbOKClick();
-    void bbHelpClick();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -274,16 +274,7 @@ void TfrmShortCutSettings::CreateControls()
     sendPage->addWidget(gbTextToSend);
     sendPage->addStretch(1);
 
-    bbHelp = new QPushButton(QStringLiteral("He&lp"), this);
-    bbHelp->setObjectName(QStringLiteral("bbHelp"));
-    bbHelp->setAccessibleName(QStringLiteral("Help"));
-    bbOK = new QPushButton(QStringLiteral("OK"), this);
-    bbOK->setObjectName(QStringLiteral("bbOK"));
-    bbOK->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(bbHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(bbOK);
+    QHBoxLayout* buttons = HelpAndOkRow();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pcPages);
     layout->addLayout(buttons);
@@ -322,7 +313,6 @@ void TfrmShortCutSettings::ConnectHandlers()
     connect(edtText, &QLineEdit::textChanged, this, &TfrmShortCutSettings::edtTextChange);
     connect(edtTSend, &QLineEdit::textChanged, this, &TfrmShortCutSettings::edtTSendChange);
     connect(bbOK, &QPushButton::clicked, this, &TfrmShortCutSettings::bbOKClick);
-    connect(bbHelp, &QPushButton::clicked, this, &TfrmShortCutSettings::bbHelpClick);
 }
 
 void TfrmShortCutSettings::Execute()
@@ -711,12 +701,6 @@ void TfrmShortCutSettings::bbOKClick()
     WriteInteger(QStringLiteral("WAIT"), *seconds);
     FlushWrites();
     accept();
-}
-
-void TfrmShortCutSettings::bbHelpClick()
-{
-    if (context_.openHelp)
-        context_.openHelp();
 }
 
 }  // namespace orv

@@ -9,7 +9,6 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QToolButton;
 
@@ -76,8 +75,6 @@ public:
     QLineEdit* edtText;
     QGroupBox* gbTextToSend;
     QLineEdit* edtTSend;
-    QPushButton* bbHelp;
-    QPushButton* bbOK;
 
     // The opening sequence; runs when the window is first shown.
     void FormShow() override;
@@ -108,7 +105,6 @@ public:
     void edtTextChange();
     void edtTSendChange();
     void bbOKClick();
-    void bbHelpClick();
 
 protected:
     void changeEvent(QEvent* event) override;
