@@ -22,3 +22,14 @@ function(orv_folder_library target)
     target_link_libraries(${target} INTERFACE ${ARG_LIBS})
   endif()
 endfunction()
+
+# orv_add_area_folders(): every folder beside the calling CMakeLists.txt that
+# has a CMakeLists.txt of its own, so that a new area needs no edit here.
+function(orv_add_area_folders)
+  file(GLOB areas LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(area IN LISTS areas)
+    if(EXISTS ${area}/CMakeLists.txt)
+      add_subdirectory(${area})
+    endif()
+  endforeach()
+endfunction()

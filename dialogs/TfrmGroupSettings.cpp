@@ -2,43 +2,28 @@
 
 #include "dialogs/DeferredBaseWriter.h"
 #include "dialogs/DialogChoosers.h"
-#include "dialogs/IconDrawing.h"
+#include "dialogs/ItemIconButton.h"
 #include "store/IniFile.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orv {
 
-namespace {
-constexpr int kIconEdge = 32;
-constexpr int kMaxIconIndex = 65535;
-}  // namespace
-
 TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber group,
                                      QWidget* parent)
-    : QDialog(parent), context_(context), group_(group)
+    : ItemSettingsDialog(context, parent), group_(group)
 {
     setObjectName(QStringLiteral("frmGroupSettings"));
     setWindowTitle(tr("Group settings"));  // the one text with a Russian version
-    UseFixedDialogFrame(this);
-    if (!context_.choosers) {
-        ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons,
-                                                          ShippedIconFile(context_));
-        context_.choosers = ownChoosers_.get();
-    }
-    if (context_.base)
-        writer_ = std::make_unique<DeferredBaseWriter>(
-            *context_.base, [this](const QString& text) { ReportDialogError(context_, this, text); });
 
     gbTitle = new QGroupBox(QStringLiteral("&Title"), this);
     gbTitle->setObjectName(QStringLiteral("gbTitle"));
@@ -52,14 +37,9 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
     gbIcon->setObjectName(QStringLiteral("gbIcon"));
     imgGIcon = new QToolButton(gbIcon);
     imgGIcon->setObjectName(QStringLiteral("imgGIcon"));
-    imgGIcon->setCursor(Qt::PointingHandCursor);
     imgGIcon->setToolTip(QStringLiteral("Group Icon"));
     imgGIcon->setAccessibleName(QStringLiteral("Group Icon"));
-    imgGIcon->setAutoRaise(true);
-    imgGIcon->setIconSize(QSize(kIconEdge, kIconEdge));
-    imgGIcon->setFixedSize(kIconEdge + 8, kIconEdge + 8);
-    imgGIcon->setFocusPolicy(Qt::StrongFocus);
-    imgGIcon->setIcon(DefaultDialogIcon(context_));
+    SetUpItemIconButton(imgGIcon, context_);
     (new QVBoxLayout(gbIcon))->addWidget(imgGIcon, 0, Qt::AlignCenter);
 
     gbType = new QGroupBox(QStringLiteral("Type"), this);
@@ -86,12 +66,7 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    bbHelp = new QPushButton(QStringLiteral("He&lp"), this);
-    bbHelp->setObjectName(QStringLiteral("bbHelp"));
-    bbHelp->setAccessibleName(QStringLiteral("Help"));
-    bbOK = new QPushButton(QStringLiteral("OK"), this);
-    bbOK->setObjectName(QStringLiteral("bbOK"));
-    bbOK->setDefault(true);
+    QHBoxLayout* buttons = HelpAndOkRow();
 
     auto* top = new QHBoxLayout;
     top->addWidget(gbTitle, 1);
@@ -99,10 +74,6 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
     auto* middle = new QHBoxLayout;
     middle->addWidget(gbType, 1);
     middle->addWidget(gbProperties, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(bbHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(bbOK);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(middle);
@@ -117,37 +88,9 @@ TfrmGroupSettings::TfrmGroupSettings(const DialogContext& context, OrvNumber gro
     connect(rbNotSep, &QRadioButton::clicked, this, &TfrmGroupSettings::rbNotSepClick);
     connect(rbSep, &QRadioButton::clicked, this, &TfrmGroupSettings::rbSepClick);
     connect(bbOK, &QPushButton::clicked, this, &TfrmGroupSettings::bbOKClick);
-    connect(bbHelp, &QPushButton::clicked, this, &TfrmGroupSettings::bbHelpClick);
 }
 
 TfrmGroupSettings::~TfrmGroupSettings() = default;
-
-void TfrmGroupSettings::Execute()
-{
-    exec();
-    FlushWrites();
-}
-
-void TfrmGroupSettings::FlushWrites()
-{
-    if (writer_)
-        writer_->Flush();
-}
-
-void TfrmGroupSettings::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
-
-void TfrmGroupSettings::closeEvent(QCloseEvent* event)
-{
-    FlushWrites();
-    QDialog::closeEvent(event);
-}
 
 void TfrmGroupSettings::FormShow()
 {
@@ -173,7 +116,7 @@ void TfrmGroupSettings::FormShow()
 
 void TfrmGroupSettings::changeEvent(QEvent* event)
 {
-    QDialog::changeEvent(event);
+    ItemSettingsDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         setWindowTitle(tr("Group settings"));
 }
@@ -188,10 +131,7 @@ void TfrmGroupSettings::edtGNameChange() { Write(QStringLiteral("GROUPNAME"), ed
 
 void TfrmGroupSettings::imgGIconClick()
 {
-    // An index outside what an icon file can hold starts the picker at 0.
-    const IconChoice start{iconFile_.isEmpty() ? ShippedIconFile(context_) : iconFile_,
-                           iconIndex_ >= 0 && iconIndex_ <= kMaxIconIndex ? iconIndex_ : 0};
-    const std::optional<IconChoice> chosen = context_.choosers->ChooseIcon(this, start);
+    const std::optional<IconChoice> chosen = ChooseItemIcon(this, context_, iconFile_, iconIndex_);
     if (!chosen)
         return;
     iconFile_ = chosen->file;
@@ -203,9 +143,7 @@ void TfrmGroupSettings::imgGIconClick()
 
 void TfrmGroupSettings::ChangeIcon()
 {
-    if (!IconSourceExists(iconFile_))
-        return;
-    imgGIcon->setIcon(DrawnIcon(context_, iconFile_, iconIndex_, kIconEdge, devicePixelRatio()));
+    ShowItemIcon(imgGIcon, context_, iconFile_, iconIndex_);
 }
 
 void TfrmGroupSettings::cbVisibleClick()
@@ -222,12 +160,6 @@ void TfrmGroupSettings::bbOKClick()
 {
     FlushWrites();
     accept();
-}
-
-void TfrmGroupSettings::bbHelpClick()
-{
-    if (context_.openHelp)
-        context_.openHelp();
 }
 
 }  // namespace orv

@@ -3,7 +3,7 @@
 #include "dialogs/DeferredBaseWriter.h"
 #include "dialogs/DialogChoosers.h"
 #include "dialogs/ElidedLineEdit.h"
-#include "dialogs/IconDrawing.h"
+#include "dialogs/ItemIconButton.h"
 #include "launch/CommandCatalogue.h"
 #include "platform/FileInfo.h"
 #include "shell/THotKeyEdit.h"
@@ -12,7 +12,6 @@
 #include "store/PreferenceKeys.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -23,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,7 +32,6 @@ namespace {
 
 constexpr int kMaxWaitSeconds = 100;
 constexpr int kMaxHotKey = 65535;
-constexpr int kIconEdge = 32;
 const QString kOwnProductName = QStringLiteral("Orvane");
 
 QLabel* AddRow(QFormLayout* form, const QString& caption, QWidget* field, QWidget* row = nullptr)
@@ -120,18 +117,9 @@ const QStringList& TfrmShortCutSettings::KindValues()
 
 TfrmShortCutSettings::TfrmShortCutSettings(const DialogContext& context, OrvNumber group,
                                            OrvNumber shortcut, QWidget* parent)
-    : QDialog(parent), context_(context), group_(group), shortcut_(shortcut)
+    : ItemSettingsDialog(context, parent), group_(group), shortcut_(shortcut)
 {
     setObjectName(QStringLiteral("frmShortCutSettings"));
-    UseFixedDialogFrame(this);
-    if (!context_.choosers) {
-        ownChoosers_ = std::make_unique<QtDialogChoosers>(context_.platform.icons,
-                                                          ShippedIconFile(context_));
-        context_.choosers = ownChoosers_.get();
-    }
-    if (context_.base)
-        writer_ = std::make_unique<DeferredBaseWriter>(
-            *context_.base, [this](const QString& text) { Report(text); });
     CreateControls();
     Retranslate();
     ConnectHandlers();
@@ -170,15 +158,10 @@ void TfrmShortCutSettings::CreateControls()
     gbIcon = NamedBox("gbIcon", QStringLiteral("&Icon"), tsCommon);
     imgIcon1 = new QToolButton(gbIcon);
     imgIcon1->setObjectName(QStringLiteral("imgIcon1"));
-    imgIcon1->setCursor(Qt::PointingHandCursor);
     imgIcon1->setToolTip(QStringLiteral("Select icon..."));
     imgIcon1->setAccessibleName(QStringLiteral("Icon"));
     imgIcon1->setAccessibleDescription(QStringLiteral("Select icon..."));
-    imgIcon1->setAutoRaise(true);
-    imgIcon1->setIconSize(QSize(kIconEdge, kIconEdge));
-    imgIcon1->setFixedSize(kIconEdge + 8, kIconEdge + 8);
-    imgIcon1->setFocusPolicy(Qt::StrongFocus);
-    imgIcon1->setIcon(DefaultDialogIcon(context_));
+    SetUpItemIconButton(imgIcon1, context_);
     auto* iconLayout = new QVBoxLayout(gbIcon);
     iconLayout->addWidget(imgIcon1, 0, Qt::AlignCenter);
 
@@ -291,16 +274,7 @@ void TfrmShortCutSettings::CreateControls()
     sendPage->addWidget(gbTextToSend);
     sendPage->addStretch(1);
 
-    bbHelp = new QPushButton(QStringLiteral("He&lp"), this);
-    bbHelp->setObjectName(QStringLiteral("bbHelp"));
-    bbHelp->setAccessibleName(QStringLiteral("Help"));
-    bbOK = new QPushButton(QStringLiteral("OK"), this);
-    bbOK->setObjectName(QStringLiteral("bbOK"));
-    bbOK->setDefault(true);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(bbHelp);
-    buttons->addStretch(1);
-    buttons->addWidget(bbOK);
+    QHBoxLayout* buttons = HelpAndOkRow();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pcPages);
     layout->addLayout(buttons);
@@ -339,42 +313,19 @@ void TfrmShortCutSettings::ConnectHandlers()
     connect(edtText, &QLineEdit::textChanged, this, &TfrmShortCutSettings::edtTextChange);
     connect(edtTSend, &QLineEdit::textChanged, this, &TfrmShortCutSettings::edtTSendChange);
     connect(bbOK, &QPushButton::clicked, this, &TfrmShortCutSettings::bbOKClick);
-    connect(bbHelp, &QPushButton::clicked, this, &TfrmShortCutSettings::bbHelpClick);
 }
 
 void TfrmShortCutSettings::Execute()
 {
     CenterOnScreen(this);
-    exec();
-    FlushWrites();
-}
-
-void TfrmShortCutSettings::FlushWrites()
-{
-    if (writer_)
-        writer_->Flush();
-}
-
-void TfrmShortCutSettings::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
+    ItemSettingsDialog::Execute();
 }
 
 void TfrmShortCutSettings::changeEvent(QEvent* event)
 {
-    QDialog::changeEvent(event);
+    ItemSettingsDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
-}
-
-void TfrmShortCutSettings::closeEvent(QCloseEvent* event)
-{
-    FlushWrites();
-    QDialog::closeEvent(event);
 }
 
 bool TfrmShortCutSettings::eventFilter(QObject* watched, QEvent* event)
@@ -395,7 +346,7 @@ bool TfrmShortCutSettings::eventFilter(QObject* watched, QEvent* event)
         else if (watched == edtURL)
             edtURLExit();
     }
-    return QDialog::eventFilter(watched, event);
+    return ItemSettingsDialog::eventFilter(watched, event);
 }
 
 // Opening.
@@ -685,9 +636,7 @@ void TfrmShortCutSettings::edtTSendChange()
 
 void TfrmShortCutSettings::imgIcon1Click()
 {
-    const IconChoice start{iconFile_.isEmpty() ? ShippedIconFile(context_) : iconFile_,
-                           iconIndex_ >= 0 && iconIndex_ <= kMaxHotKey ? iconIndex_ : 0};
-    const std::optional<IconChoice> chosen = context_.choosers->ChooseIcon(this, start);
+    const std::optional<IconChoice> chosen = ChooseItemIcon(this, context_, iconFile_, iconIndex_);
     if (!chosen)
         return;
     iconFile_ = chosen->file;
@@ -699,9 +648,7 @@ void TfrmShortCutSettings::imgIcon1Click()
 
 void TfrmShortCutSettings::DrawShortcutIcon()
 {
-    if (!IconSourceExists(iconFile_))
-        return;
-    imgIcon1->setIcon(DrawnIcon(context_, iconFile_, iconIndex_, kIconEdge, devicePixelRatio()));
+    ShowItemIcon(imgIcon1, context_, iconFile_, iconIndex_);
 }
 
 // Delay.
@@ -754,12 +701,6 @@ void TfrmShortCutSettings::bbOKClick()
     WriteInteger(QStringLiteral("WAIT"), *seconds);
     FlushWrites();
     accept();
-}
-
-void TfrmShortCutSettings::bbHelpClick()
-{
-    if (context_.openHelp)
-        context_.openHelp();
 }
 
 }  // namespace orv

@@ -1,31 +1,26 @@
 #pragma once
 
-#include "dialogs/DialogContext.h"
+#include "dialogs/ItemSettingsDialog.h"
 #include "store/BaseFile.h"
 
-#include <QDialog>
-
-#include <memory>
 #include <optional>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QPushButton;
 class QTabWidget;
 class QToolButton;
 
 namespace orv {
 
-class DeferredBaseWriter;
 class ElidedLineEdit;
 class THotKeyEdit;
 
 // Shortcut settings: edits one shortcut of the base file. There is no
 // private copy and no Cancel: each change the user makes is written at once,
 // key by key; OK stores the delay and closes.
-class TfrmShortCutSettings : public QDialog {
+class TfrmShortCutSettings : public ItemSettingsDialog {
     Q_OBJECT
 public:
     // Edits shortcut `shortcut` of group `group` (the bar's CurrentGroup and
@@ -34,7 +29,8 @@ public:
                          QWidget* parent = nullptr);
     ~TfrmShortCutSettings() override;
 
-    // Shows the dialog modally; when it returns every write is on disk.
+    // Centred on the screen, then as every item dialog: modal, and every
+    // write is on disk when it returns.
     void Execute();
 
     // Entries of cbType, in order, with the TYPE each one stores.
@@ -79,11 +75,9 @@ public:
     QLineEdit* edtText;
     QGroupBox* gbTextToSend;
     QLineEdit* edtTSend;
-    QPushButton* bbHelp;
-    QPushButton* bbOK;
 
     // The opening sequence; runs when the window is first shown.
-    void FormShow();
+    void FormShow() override;
     // Handlers, public so the tests can drive them like a user.
     void edtSNameChange();
     void imgIcon1Click();
@@ -111,18 +105,9 @@ public:
     void edtTextChange();
     void edtTSendChange();
     void bbOKClick();
-    void bbHelpClick();
-
-    // The icon file and index the dialog holds (keys "ICON", "ICONNUMBER").
-    const QString& IconFile() const { return iconFile_; }
-    int IconIndex() const { return iconIndex_; }
-    // Waits until every write so far is on disk.
-    void FlushWrites();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -144,15 +129,8 @@ private:
     void WriteInteger(const QString& key, int value);
     void Report(const QString& text);
 
-    DialogContext context_;
     OrvNumber group_;
     OrvNumber shortcut_;
-    std::unique_ptr<DeferredBaseWriter> writer_;
-    std::unique_ptr<DialogChoosers> ownChoosers_;
-    QString iconFile_;
-    int iconIndex_ = 0;
-    bool loading_ = false;
-    bool shown_ = false;
     bool waitCheckQueued_ = false;
 };
 

@@ -1,24 +1,12 @@
 // Any bytes as a desktop entry: parsing never crashes or hangs, and the
 // program of an Exec value is one of its arguments.
+#include "fuzz/FuzzTarget.h"
 #include "platform/DesktopEntry.h"
 
-#include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void check(bool condition)
+ORV_FUZZ_TARGET(bytes)
 {
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
-{
+    using namespace orv::fuzz;
     using namespace orv::platform;
-    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const auto entry = ParseDesktopEntry(bytes);
     // The whole input as an Exec value too: it holds quotes and escapes the
     // entries in the seeds may not.
@@ -27,9 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const QString& exec : values) {
         const QStringList arguments = SplitExec(exec);
         for (const QString& argument : arguments)
-            check(argument.size() <= exec.size());
+            Check(argument.size() <= exec.size());
         const QString program = ExecProgram(exec);
-        check(program.isEmpty() || arguments.contains(program));
+        Check(program.isEmpty() || arguments.contains(program));
     }
-    return 0;
 }

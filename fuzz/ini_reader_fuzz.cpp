@@ -3,40 +3,28 @@
 // an untouched file comes back byte for byte, counts stay inside what a
 // group or shortcut number holds, and writing gives a file that reads back
 // as written.
+#include "fuzz/FuzzTarget.h"
 #include "store/BaseFile.h"
 #include "store/IniDocument.h"
 #include "store/StoreError.h"
 
-#include <cstdint>
-#include <cstdlib>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+ORV_FUZZ_TARGET(bytes)
 {
     using namespace orv;
-    const QByteArrayView bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    using fuzz::Check;
     auto doc = IniDocument::parse(bytes);
 
     // Untouched, every file comes back as it was, in both code pages.
-    check(doc->serialize() == bytes);
-    setenv("ORV_CODEPAGE", size % 2 ? "1251" : "1252", 1);
-    check(IniDocument::parse(bytes)->serialize() == bytes);
+    Check(doc->serialize() == bytes);
+    setenv("ORV_CODEPAGE", bytes.size() % 2 ? "1251" : "1252", 1);
+    Check(IniDocument::parse(bytes)->serialize() == bytes);
 
     // The base file's readers on whatever the bytes hold.
     const int groups = GroupCount(*doc);
-    check(groups >= -128 && groups <= 127);
+    Check(groups >= -128 && groups <= 127);
     for (int g = 1; g <= std::min(groups, 3); ++g) {
         const int count = ShortcutCount(*doc, OrvNumber(g), 1);
-        check(count >= -128 && count <= 127);
+        Check(count >= -128 && count <= 127);
         for (int s = 1; s <= std::min(count, 3); ++s)
             ReadShortcutRecord(*doc, OrvNumber(g), OrvNumber(s));
         ReadGroupRecord(*doc, OrvNumber(g));
@@ -58,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         QString expected = value;
         expected.replace(u'\r', u' ').replace(u'\n', u' ');
         const QString got = reread->readString(section, key, QStringLiteral("<absent>"));
-        check(got == expected.left(got.size()) && (got.size() == expected.size() || got.size() >= 2046));
+        Check(got == expected.left(got.size()) && (got.size() == expected.size() || got.size() >= 2046));
     } catch (const OrvError&) {
         // A name that could not be read back is refused.
     }
@@ -79,8 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool fastRefused = refused([&] { fast->exchangeSections(QStringLiteral("GROUP1"), QStringLiteral("GROUP2")); });
     const bool generalRefused = refused(
         [&] { general->IniAccess::exchangeSections(QStringLiteral("GROUP1"), QStringLiteral("GROUP2")); });
-    check(fastRefused == generalRefused);
+    Check(fastRefused == generalRefused);
     if (!fastRefused)
-        check(fast->serialize() == general->serialize());
-    return 0;
+        Check(fast->serialize() == general->serialize());
 }

@@ -1,31 +1,16 @@
 #include "infoblocks/InfoBlockTexts.h"
 
+#include "platform/TimeFormat.h"
+
 #include <QTime>
 
 namespace orv {
-
-QString LongTimeFormat(const QLocale& locale)
-{
-    // Qt's long format ends with the time zone ("t"), which a time of day
-    // like an uptime must not carry. Quoted text is kept as it is.
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString result;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        if (!quoted && c == u't')
-            continue;
-        result += c;
-    }
-    return result.trimmed();
-}
 
 QString UptimeText(const QString& prefix, qint64 milliseconds, const QLocale& locale)
 {
     const qint64 ms = qMax<qint64>(0, milliseconds);
     const QTime time(int((ms / 3600000) % 24), int((ms / 60000) % 60), int((ms / 1000) % 60));
-    return prefix + QLatin1Char(' ') + locale.toString(time, LongTimeFormat(locale));
+    return prefix + QLatin1Char(' ') + locale.toString(time, platform::LongTimeFormatWithoutZone(locale));
 }
 
 QString HostText(const HostTextParts& parts)

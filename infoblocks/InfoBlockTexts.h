@@ -8,10 +8,6 @@
 
 namespace orv {
 
-// The locale's long time format without its time-zone part: the format of
-// clock times (a 12-hour locale keeps its morning/afternoon marker).
-QString LongTimeFormat(const QLocale& locale);
-
 // The uptime label: prefix, a space, then the hours within the day, the
 // minutes and the seconds of `milliseconds` in the long time format.
 QString UptimeText(const QString& prefix, qint64 milliseconds, const QLocale& locale);

@@ -1,21 +1,8 @@
 #include "launch/LaunchLogEntry.h"
 
-namespace orv {
+#include "platform/TimeFormat.h"
 
-QString LongTimeFormatWithoutZone(const QLocale& locale)
-{
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString result;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == QLatin1Char('\''))
-            quoted = !quoted;
-        if (!quoted && c == QLatin1Char('t'))
-            continue;
-        result += c;
-    }
-    return result.trimmed();
-}
+namespace orv {
 
 QByteArray LaunchLogEntry(OrvNumber group, OrvNumber shortcut, const QString& launched,
                           const QDateTime& when, const QLocale& locale)
@@ -24,7 +11,7 @@ QByteArray LaunchLogEntry(OrvNumber group, OrvNumber shortcut, const QString& la
     const QString crlf = QStringLiteral("\r\n");
     const QString entry =
         rule + crlf + QStringLiteral("Time: ") +
-        locale.toString(when.time(), LongTimeFormatWithoutZone(locale)) + crlf +
+        locale.toString(when.time(), platform::LongTimeFormatWithoutZone(locale)) + crlf +
         QStringLiteral("Date: ") + locale.toString(when.date(), QLocale::ShortFormat) + crlf +
         crlf + QStringLiteral("Group: ") + QString::number(group) + crlf +
         QStringLiteral("Shortcut: ") + QString::number(shortcut) + crlf +

@@ -13,7 +13,4 @@ namespace orv {
 QByteArray LaunchLogEntry(OrvNumber group, OrvNumber shortcut, const QString& launched,
                           const QDateTime& when, const QLocale& locale);
 
-// The locale's long time format with any time-zone field left out.
-QString LongTimeFormatWithoutZone(const QLocale& locale);
-
 }  // namespace orv

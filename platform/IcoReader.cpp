@@ -22,7 +22,6 @@ constexpr int kMaxBitmapEdge = 256;
 // Damaged pictures tried before an icon is given up: a crafted file may
 // hold tens of thousands of them.
 constexpr int kMaxDecodeAttempts = 4;
-const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
 // What a bitmap picture's header says and how many bytes it needs in all.
 struct BitmapLayout {
@@ -72,7 +71,7 @@ bool ReadFrame(const ByteReader& file, qsizetype entryOffset, IcoFrame& frame)
         return false;
     frame.offset = offset;
     frame.size = size;
-    if (data.view().startsWith(kPngSignature)) {
+    if (LooksLikePng(data.view())) {
         quint32 width = 0, height = 0;
         if (data.view().sliced(12, 4) != "IHDR" || !data.u32be(16, width) || !data.u32be(20, height) || width < 1 || height < 1
             || width > kMaxEdge || height > kMaxEdge)

@@ -187,7 +187,7 @@ bool IsCritical(QByteArrayView type) { return (type.at(0) & 0x20) == 0; }
 bool IsSoundPng(QByteArrayView bytes)
 {
     const ByteReader file(bytes);
-    if (!bytes.startsWith(kSignature))
+    if (!LooksLikePng(bytes))
         return false;
     Header header;
     std::optional<ImageData> data;
@@ -226,6 +226,11 @@ bool IsSoundPng(QByteArrayView bytes)
         // Image data chunks stand in one run.
         dataDone = dataDone || data->Started();
     }
+}
+
+bool LooksLikePng(QByteArrayView bytes)
+{
+    return bytes.startsWith(kSignature);
 }
 
 }  // namespace orv::platform

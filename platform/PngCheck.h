@@ -13,4 +13,7 @@ namespace orv::platform {
 // an untrusted file goes to it only once it passed here.
 bool IsSoundPng(QByteArrayView bytes);
 
+// Whether bytes begin with the PNG signature.
+bool LooksLikePng(QByteArrayView bytes);
+
 }  // namespace orv::platform

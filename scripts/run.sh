@@ -6,8 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/build.sh"
 if [ -z "${DISPLAY:-}" ]; then
   source "$root/scripts/xenv.sh"
-  xenv_start 1280x800x24 openbox
-  trap xenv_stop EXIT
+  xenv_ensure
   echo "No display: Orvane runs on the private X server $DISPLAY"
 fi
 "$root/build/bin/orvane" "$@"

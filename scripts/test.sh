@@ -6,11 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/build.sh"
 
-if [ -z "${DISPLAY:-}" ]; then
-  source "$root/scripts/xenv.sh"
-  xenv_start 1280x800x24 openbox
-  trap xenv_stop EXIT
-fi
+source "$root/scripts/xenv.sh"
+xenv_ensure
 
 status=0
 (cd "$root/build" && ctest --output-on-failure --timeout 600 -j2) || status=1

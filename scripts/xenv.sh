@@ -26,9 +26,19 @@ xenv_start() {
 
 xenv_stop() {
   local p
+  # A process that ends by the signal is stopped as asked: under `set -e`
+  # its status must not fail the script that stops it.
   for p in $TRAY_PID $WM_PID $XVFB_PID; do
-    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+    kill "$p" 2>/dev/null && wait "$p" 2>/dev/null || true
   done
   rm -rf "$XENV_HOME"
   return 0
+}
+
+# xenv_ensure: a private X server (as xenv_start 1280x800x24 openbox) only
+# when there is no display, stopped when the calling script exits.
+xenv_ensure() {
+  [ -n "${DISPLAY:-}" ] && return 0
+  xenv_start 1280x800x24 openbox || return 1
+  trap xenv_stop EXIT
 }

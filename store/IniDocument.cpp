@@ -26,6 +26,17 @@ QByteArrayView trimmedView(QByteArrayView text)
     return text.sliced(begin, end - begin);
 }
 
+QStringView trimmedView(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text[begin].unicode() < 0x80 && isBlank(char(text[begin].unicode())))
+        ++begin;
+    while (end > begin && text[end - 1].unicode() < 0x80 && isBlank(char(text[end - 1].unicode())))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 bool isBlankLine(QByteArrayView line) { return trimmedView(line).isEmpty(); }
 
 // Names compare without regard to case and to blanks around them. ASCII
@@ -47,16 +58,11 @@ void normalizeInto(std::string& out, QByteArrayView name)
 
 void normalizeInto(std::string& out, QStringView name)
 {
-    qsizetype begin = 0;
-    qsizetype end = name.size();
-    while (begin < end && name[begin].unicode() < 0x80 && isBlank(char(name[begin].unicode())))
-        ++begin;
-    while (end > begin && name[end - 1].unicode() < 0x80 && isBlank(char(name[end - 1].unicode())))
-        --end;
-    out.resize(std::size_t(end - begin));
+    name = trimmedView(name);
+    out.resize(std::size_t(name.size()));
     char* to = out.data();
-    for (qsizetype i = begin; i < end; ++i) {
-        const char16_t c = name[i].unicode();
+    for (const QChar ch : name) {
+        const char16_t c = ch.unicode();
         if (c >= 0x80) {
             normalizeInto(out, QByteArrayView(name.toUtf8()));
             return;
@@ -158,13 +164,7 @@ bool rawNameIs(QByteArrayView raw, std::string_view name)
 // hash and compare such names straight from the caller's text.
 std::optional<QStringView> asciiName(QStringView name)
 {
-    qsizetype begin = 0;
-    qsizetype end = name.size();
-    while (begin < end && name[begin].unicode() < 0x80 && isBlank(char(name[begin].unicode())))
-        ++begin;
-    while (end > begin && name[end - 1].unicode() < 0x80 && isBlank(char(name[end - 1].unicode())))
-        --end;
-    name = name.sliced(begin, end - begin);
+    name = trimmedView(name);
     for (QChar c : name)
         if (c.unicode() >= 0x80)
             return std::nullopt;

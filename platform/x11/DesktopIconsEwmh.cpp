@@ -6,16 +6,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+// After the toolkit headers: Xlib defines macros they use as names.
+#include "platform/x11/XlibRequests.h"
+
 namespace orv::platform {
 
 namespace {
-
-int g_errors = 0;
-int CountError(Display*, XErrorEvent*)
-{
-    ++g_errors;
-    return 0;
-}
 
 bool IsDesktopWindow(Display* display, Window window, Atom typeProperty, Atom desktopType)
 {
@@ -63,21 +59,20 @@ WindowHandle DesktopIconsEwmh::DesktopIconView()
     Display* display = LaunchX11Display();
     if (!display)
         return kNoWindow;
-    const Atom typeProperty = XInternAtom(display, "_NET_WM_WINDOW_TYPE", False);
-    const Atom desktopType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DESKTOP", False);
-    XSync(display, False);
-    g_errors = 0;
-    auto* previous = XSetErrorHandler(CountError);
+    const Atom typeProperty = Intern(display, "_NET_WM_WINDOW_TYPE");
+    const Atom desktopType = Intern(display, "_NET_WM_WINDOW_TYPE_DESKTOP");
+    // The window found last time, unless it went or is no desktop now.
     Window desktop = 0;
-    if (lastFound_ != kNoWindow && IsDesktopWindow(display, Window(lastFound_), typeProperty, desktopType)) {
-        XSync(display, False);
-        if (g_errors == 0)  // not destroyed meanwhile
-            desktop = Window(lastFound_);
-    }
+    bool same = false;
+    if (lastFound_ != kNoWindow &&
+        Checked(display, [&] { same = IsDesktopWindow(display, Window(lastFound_), typeProperty, desktopType); }) &&
+        same)
+        desktop = Window(lastFound_);
+    // Windows may go while the tree is walked.
     if (!desktop)
-        desktop = FindDesktop(display, DefaultRootWindow(display), 2, typeProperty, desktopType);
-    XSync(display, False);
-    XSetErrorHandler(previous);
+        Checked(display, [&] {
+            desktop = FindDesktop(display, DefaultRootWindow(display), 2, typeProperty, desktopType);
+        });
     lastFound_ = desktop;
     return desktop;
 }
@@ -87,19 +82,17 @@ bool DesktopIconsEwmh::ShowWindow(WindowHandle window, int show)
     Display* display = LaunchX11Display();
     if (!display || window == kNoWindow)
         return false;
-    XSync(display, False);
-    g_errors = 0;
-    auto* previous = XSetErrorHandler(CountError);
-    XWindowAttributes attributes{};
-    const bool known = XGetWindowAttributes(display, Window(window), &attributes);
-    const bool wasVisible = known && attributes.map_state == IsViewable;
-    if (known && show == kShowHide)
-        XWithdrawWindow(display, Window(window), XScreenNumberOfScreen(attributes.screen));
-    else if (known)
-        XMapWindow(display, Window(window));
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return wasVisible && g_errors == 0;
+    bool wasVisible = false;
+    const bool ok = Checked(display, [&] {
+        XWindowAttributes attributes{};
+        const bool known = XGetWindowAttributes(display, Window(window), &attributes);
+        wasVisible = known && attributes.map_state == IsViewable;
+        if (known && show == kShowHide)
+            XWithdrawWindow(display, Window(window), XScreenNumberOfScreen(attributes.screen));
+        else if (known)
+            XMapWindow(display, Window(window));
+    });
+    return wasVisible && ok;
 }
 
 }  // namespace orv::platform

@@ -10,11 +10,13 @@
 #include <unistd.h>
 
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+// After the toolkit headers: Xlib defines macros they use as names.
+#include "platform/x11/XlibRequests.h"
 
 namespace orv::platform {
 
@@ -22,46 +24,6 @@ namespace {
 
 constexpr unsigned kHeldModifiers = ShiftMask | ControlMask | Mod1Mask | Mod4Mask | Mod5Mask;
 constexpr int kModifierWaitMs = 2000;
-
-int g_errors = 0;
-int CountError(Display*, XErrorEvent*)
-{
-    ++g_errors;
-    return 0;
-}
-
-// Runs requests that may name a window that is gone, without Xlib's default
-// handler ending the program; true when none failed.
-template <typename Requests>
-bool Checked(Display* display, Requests requests)
-{
-    XSync(display, False);
-    g_errors = 0;
-    auto* previous = XSetErrorHandler(CountError);
-    requests();
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return g_errors == 0;
-}
-
-Atom Intern(Display* display, const char* name) { return XInternAtom(display, name, False); }
-
-// The first atom (or window) of a 32-bit property; 0 when absent.
-unsigned long FirstItem(Display* display, Window window, Atom property, Atom type)
-{
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    unsigned long item = 0;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &format,
-                           &count, &after, &data) == Success &&
-        data && format == 32 && count > 0)
-        item = reinterpret_cast<unsigned long*>(data)[0];
-    if (data)
-        XFree(data);
-    return item;
-}
 
 KeySym KeySymOf(char32_t character)
 {
@@ -146,19 +108,7 @@ WindowHandle TextSendXTest::GetForegroundWindow()
     Display* display = LaunchX11Display();
     if (!display)
         return kNoWindow;
-    const Window active = FirstItem(display, DefaultRootWindow(display),
-                                    Intern(display, "_NET_ACTIVE_WINDOW"), XA_WINDOW);
-    if (active == 0)
-        return kNoWindow;
-    // The id may be stale (the window closed) or hidden, or our own bar.
-    XWindowAttributes attributes{};
-    if (!Checked(display, [&] { XGetWindowAttributes(display, active, &attributes); }) ||
-        attributes.map_state != IsViewable)
-        return kNoWindow;
-    const Atom type = FirstItem(display, active, Intern(display, "_NET_WM_WINDOW_TYPE"), XA_ATOM);
-    if (type == Intern(display, "_NET_WM_WINDOW_TYPE_DOCK"))
-        return kNoWindow;
-    return active;
+    return ActiveUserWindow(display);
 }
 
 InputThreadId TextSendXTest::GetWindowThreadProcessId(WindowHandle window) { return window; }

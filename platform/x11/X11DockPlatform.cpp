@@ -1,5 +1,6 @@
 #include "platform/x11/X11DockPlatform.h"
 #include "platform/x11/NativeDockPlatform.h"
+#include "platform/x11/XcbScreen.h"
 
 #include <QAbstractEventDispatcher>
 #include <QByteArray>
@@ -13,21 +14,11 @@
 #include <cstdlib>
 #include <memory>
 
-#include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
 namespace orv::platform {
 
 namespace {
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> Own(T* reply)
-{
-    return Reply<T>(reply, &std::free);
-}
 
 constexpr const char* kAtomNames[] = {
     "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK", "_NET_WM_DESKTOP", "_NET_WM_STRUT",
@@ -72,35 +63,20 @@ std::unique_ptr<DockPlatform> CreateNativeDockPlatform()
 
 std::unique_ptr<X11DockPlatform> X11DockPlatform::Create()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    const XcbScreen screen = ApplicationXcbScreen();
+    if (!screen.connection)
         return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection() || !x11->display())
-        return nullptr;
-    return std::unique_ptr<X11DockPlatform>(
-        new X11DockPlatform(x11->connection(), DefaultScreen(x11->display())));
+    return std::unique_ptr<X11DockPlatform>(new X11DockPlatform(screen));
 }
 
-X11DockPlatform::X11DockPlatform(xcb_connection_t* connection, int screenNumber)
-    : connection_(connection)
+X11DockPlatform::X11DockPlatform(const XcbScreen& screen)
+    : connection_(screen.connection), root_(screen.root)
 {
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int i = 0; i < screenNumber && it.rem; ++i)
-        xcb_screen_next(&it);
-    root_ = it.data->root;
-
     std::vector<QByteArray> names(std::begin(kAtomNames), std::end(kAtomNames));
-    const QByteArray suffix = "_S" + QByteArray::number(screenNumber);
+    const QByteArray suffix = "_S" + QByteArray::number(screen.number);
     for (const char* edge : {"LEFT", "TOP", "RIGHT", "BOTTOM"})
         names.push_back("_ORVANE_AUTOHIDE_" + QByteArray(edge) + suffix);
-    std::vector<xcb_intern_atom_cookie_t> cookies;
-    for (const QByteArray& name : names)
-        cookies.push_back(xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()),
-                                          name.constData()));
-    for (auto cookie : cookies) {
-        auto reply = Own(xcb_intern_atom_reply(connection_, cookie, nullptr));
-        atoms_.push_back(reply ? reply->atom : std::uint32_t{XCB_ATOM_NONE});
-    }
+    atoms_ = InternAtoms(connection_, names);
 
     // Other panels come and go as changes of the work area on the root.
     auto attributes = Own(xcb_get_window_attributes_reply(

@@ -15,6 +15,8 @@ struct xcb_connection_t;
 
 namespace orv::platform {
 
+struct XcbScreen;
+
 // A bar is an EWMH dock window (_NET_WM_WINDOW_TYPE_DOCK, on every desktop)
 // that reserves its strip with _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT. An
 // edge's auto-hide slot is the X selection _ORVANE_AUTOHIDE_<EDGE>_S<screen>,
@@ -50,7 +52,7 @@ private:
         AutoHideBottom, AtomCount
     };
 
-    X11DockPlatform(xcb_connection_t* connection, int screenNumber);
+    explicit X11DockPlatform(const XcbScreen& screen);
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     Bar* Find(QWidget* bar);
     std::vector<Reservation> OtherReservations(std::uint32_t own) const;

@@ -1,27 +1,18 @@
 #include "platform/x11/X11FloatingWindowPlatform.h"
+#include "platform/x11/XcbScreen.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <vector>
 
-#include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
 namespace orv::platform {
 
 namespace {
-
-template <typename T>
-std::unique_ptr<T, decltype(&std::free)> Own(T* reply)
-{
-    return {reply, &std::free};
-}
 
 enum AtomIndex { kWmDesktop, kWmState, kSticky, kSkipTaskbar, kSkipPager, kAbove, kMoveResize, kAtomCount };
 constexpr const char* kAtomNames[kAtomCount] = {
@@ -39,17 +30,11 @@ constexpr std::uint16_t kAnyButton = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MAS
 
 class X11FloatingWindowPlatform final : public FloatingWindowPlatform {
 public:
-    X11FloatingWindowPlatform(xcb_connection_t* connection, xcb_window_t root)
-        : connection_(connection), root_(root)
+    explicit X11FloatingWindowPlatform(const XcbScreen& screen)
+        : connection_(screen.connection),
+          root_(screen.root),
+          atoms_(InternAtoms(connection_, {std::begin(kAtomNames), std::end(kAtomNames)}))
     {
-        xcb_intern_atom_cookie_t cookies[kAtomCount];
-        for (int i = 0; i < kAtomCount; ++i)
-            cookies[i] = xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(kAtomNames[i])),
-                                         kAtomNames[i]);
-        for (int i = 0; i < kAtomCount; ++i) {
-            auto reply = Own(xcb_intern_atom_reply(connection_, cookies[i], nullptr));
-            atoms_[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-        }
     }
 
     void MakeDesktopWidget(QWidget* window) override
@@ -135,22 +120,17 @@ private:
 
     xcb_connection_t* connection_;
     xcb_window_t root_;
-    xcb_atom_t atoms_[kAtomCount]{};
+    std::vector<xcb_atom_t> atoms_;
 };
 
 }  // namespace
 
 std::unique_ptr<FloatingWindowPlatform> CreateNativeFloatingWindowPlatform()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    const XcbScreen screen = ApplicationXcbScreen();
+    if (!screen.connection)
         return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection() || !x11->display())
-        return nullptr;
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(x11->connection()));
-    for (int i = 0; i < DefaultScreen(x11->display()) && it.rem; ++i)
-        xcb_screen_next(&it);
-    return std::make_unique<X11FloatingWindowPlatform>(x11->connection(), it.data->root);
+    return std::make_unique<X11FloatingWindowPlatform>(screen);
 }
 
 }  // namespace orv::platform

@@ -2,6 +2,7 @@
 
 #include "platform/VirtualKeys.h"
 #include "platform/x11/NativeHotKeyPlatform.h"
+#include "platform/x11/XcbScreen.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -95,23 +96,22 @@ void X11HotKeyPlatform::LoadKeyboard()
     const int count = setup->max_keycode - setup->min_keycode + 1;
     keymap_.clear();
     symbolsPerKeycode_ = 0;
-    xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(
+    const auto mapping = Own(xcb_get_keyboard_mapping_reply(
         connection_, xcb_get_keyboard_mapping(connection_, minKeycode_, std::uint8_t(count)),
-        nullptr);
-    if (mapping != nullptr) {
-        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
-        keymap_.assign(symbols, symbols + xcb_get_keyboard_mapping_keysyms_length(mapping));
+        nullptr));
+    if (mapping) {
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping.get());
+        keymap_.assign(symbols, symbols + xcb_get_keyboard_mapping_keysyms_length(mapping.get()));
         symbolsPerKeycode_ = mapping->keysyms_per_keycode;
-        free(mapping);
     }
 
     numLockMask_ = 0;
     altMask_ = 0;
-    xcb_get_modifier_mapping_reply_t* modifiers = xcb_get_modifier_mapping_reply(
-        connection_, xcb_get_modifier_mapping(connection_), nullptr);
-    if (modifiers == nullptr)
+    const auto modifiers = Own(xcb_get_modifier_mapping_reply(
+        connection_, xcb_get_modifier_mapping(connection_), nullptr));
+    if (!modifiers)
         return;
-    const xcb_keycode_t* keycodes = xcb_get_modifier_mapping_keycodes(modifiers);
+    const xcb_keycode_t* keycodes = xcb_get_modifier_mapping_keycodes(modifiers.get());
     const int perModifier = modifiers->keycodes_per_modifier;
     const std::vector<std::uint8_t> numLock = KeycodesOf(kNumLockKeysym);
     std::vector<std::uint8_t> alt = KeycodesOf(kAltKeysyms[0]);
@@ -133,7 +133,6 @@ void X11HotKeyPlatform::LoadKeyboard()
                 altMask_ = std::uint16_t(1u << modifier);
         }
     }
-    free(modifiers);
     if (altMask_ == 0)
         altMask_ = XCB_MOD_MASK_1;
 }
@@ -244,9 +243,8 @@ bool X11HotKeyPlatform::GrabKeys(Registration& registration)
     }
     bool refused = false;
     for (const auto& [grab, cookie] : requests) {
-        if (xcb_generic_error_t* error = xcb_request_check(connection_, cookie)) {
+        if (Own(xcb_request_check(connection_, cookie))) {
             refused = true;  // BadAccess: another client holds it
-            free(error);
         } else {
             registration.grabs.push_back(grab);
         }
@@ -374,15 +372,13 @@ bool IsWaylandSession()
 
 std::unique_ptr<HotKeyPlatform> CreateNativeHotKeyPlatform()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    // The default screen's root: where DISPLAY names a screen other than
+    // the first, the keys are pressed there.
+    const XcbScreen screen = ApplicationXcbScreen();
+    if (!screen.connection)
         return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr)
-        return nullptr;
-    xcb_connection_t* connection = x11->connection();
-    const std::uint32_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     return std::make_unique<X11HotKeyPlatform>(
-        connection, root,
+        screen.connection, screen.root,
         IsWaylandSession() ? HotKeyPlatform::Availability::XClientsOnly
                            : HotKeyPlatform::Availability::Full);
 }

@@ -8,8 +8,10 @@
 #include <xcb/xcb.h>
 
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+// After the toolkit headers: Xlib defines macros they use as names.
+#include "platform/x11/XlibRequests.h"
 
 namespace orv::platform {
 
@@ -30,45 +32,6 @@ struct IndicatorStateNotify {
 };
 static_assert(sizeof(IndicatorStateNotify) == 32);
 
-int g_errors = 0;
-int CountError(Display*, XErrorEvent*)
-{
-    ++g_errors;
-    return 0;
-}
-
-// Runs requests that may name a window that is gone without Xlib's default
-// handler ending the program; true when none failed.
-template <typename Requests>
-bool Checked(Display* display, Requests requests)
-{
-    XSync(display, False);
-    g_errors = 0;
-    auto* previous = XSetErrorHandler(CountError);
-    requests();
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return g_errors == 0;
-}
-
-Atom Intern(Display* display, const char* name) { return XInternAtom(display, name, False); }
-
-unsigned long FirstItem(Display* display, Window window, Atom property, Atom type)
-{
-    Atom actualType = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    unsigned long item = 0;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, type, &actualType, &format,
-                           &count, &after, &data) == Success &&
-        data && format == 32 && count > 0)
-        item = reinterpret_cast<unsigned long*>(data)[0];
-    if (data)
-        XFree(data);
-    return item;
-}
-
 unsigned IndicatorMask(Display* display, const char* name)
 {
     int index = -1;
@@ -76,13 +39,6 @@ unsigned IndicatorMask(Display* display, const char* name)
         index < 0 || index >= XkbNumIndicators)
         return 0;
     return 1u << index;
-}
-
-bool Viewable(Display* display, Window window)
-{
-    XWindowAttributes attributes{};
-    return Checked(display, [&] { XGetWindowAttributes(display, window, &attributes); }) &&
-           attributes.map_state == IsViewable;
 }
 
 }  // namespace
@@ -163,16 +119,7 @@ WindowHandle X11KeyboardPlatform::ActiveWindow()
     Display* display = LaunchX11Display();
     if (!display)
         return kNoWindow;
-    const Window active = FirstItem(display, DefaultRootWindow(display),
-                                    Intern(display, "_NET_ACTIVE_WINDOW"), XA_WINDOW);
-    // A stale id (the window closed, openbox keeps it), a hidden window or a
-    // dock (our own bar) is no window to return to.
-    if (active == 0 || !Viewable(display, active))
-        return kNoWindow;
-    const Atom type = FirstItem(display, active, Intern(display, "_NET_WM_WINDOW_TYPE"), XA_ATOM);
-    if (type == Intern(display, "_NET_WM_WINDOW_TYPE_DOCK"))
-        return kNoWindow;
-    return active;
+    return ActiveUserWindow(display);
 }
 
 void X11KeyboardPlatform::TakeKeyboard(QWidget* window)

@@ -20,14 +20,6 @@ QList<int> Tags(const BarToolBar& toolbar)
     return tags;
 }
 
-BarButton* ButtonWithTag(const BarToolBar& toolbar, int tag)
-{
-    for (BarButton* button : toolbar.Buttons())
-        if (button->Tag() == tag)
-            return button;
-    return nullptr;
-}
-
 using BarBuilderTest = BarFixture;
 
 TEST_F(BarBuilderTest, EmptyBaseLeavesOnlyTheDisabledButtonAndTheSeparator)

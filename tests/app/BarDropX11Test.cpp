@@ -1,60 +1,23 @@
 #include "store/IniFile.h"
 #include "store/BaseFile.h"
 #include "store/registry/UserRegistry.h"
+#include "tests/support/RealBar.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPoint>
-#include <QProcess>
 #include <QRect>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <pwd.h>
-#include <unistd.h>
-
 namespace orv {
 namespace {
 
-QString Output(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
+using test::Eventually;
+using test::Geometry;
+using test::Output;
 
 void XDo(const QStringList& arguments) { Output("xdotool", arguments); }
-
-bool WaitFor(const std::function<bool()>& done, int ms = 8000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > ms)
-            return false;
-        QThread::msleep(50);
-    }
-    return true;
-}
-
-// x, y, width, height of a window as xdotool reports it.
-QRect Geometry(const QString& window)
-{
-    const QString text = Output("xdotool", {"getwindowgeometry", window});
-    static const QRegularExpression pattern(QStringLiteral("Position: (-?\\d+),(-?\\d+).*Geometry: (\\d+)x(\\d+)"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    const auto match = pattern.match(text);
-    if (!match.hasMatch())
-        return {};
-    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                 match.captured(4).toInt());
-}
 
 // The mouse carried from `from` to `to` with a button held, in steps a drag
 // source and a window manager both follow.
@@ -77,74 +40,33 @@ void DragWithMouse(QPoint from, QPoint to)
 
 // The real program in a program folder of its own, on the test's X server
 // under its window manager, with a base of one group.
-class BarDropX11Test : public ::testing::Test {
+class BarDropX11Test : public test::RealBarTest {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X server";
-        ASSERT_TRUE(dir.isValid() && runtime.isValid() && config.isValid() && documents.isValid());
-        program = dir.filePath("orvane");
-        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ORV_BIN_DIR") + "/orvane", program));
-        const QString user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
-        basePath = dir.filePath(QStringLiteral("orv_base_%1.dat").arg(user));
-        prefsPath = dir.filePath(QStringLiteral("orv_cfg_%1.dat").arg(user));
+        ASSERT_TRUE(config.isValid() && documents.isValid());
+        basePath = DataFile("base");
+        prefsPath = DataFile("cfg");
         Write(basePath, "[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=1\n[GROUP1]\nGROUPNAME=One\n"
                         "SHORTCUT1NAME=Web\nSHORTCUT1TYPE=URL\n");
     }
 
     void TearDown() override
     {
-        Stop();
+        RealBarTest::TearDown();
         if (source.state() != QProcess::NotRunning) {
             source.kill();
             source.waitForFinished();
         }
     }
 
-    static void Write(const QString& path, const QByteArray& text)
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
-    }
-
+    // A registry of its own.
     void Start()
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // A guard and a registry of its own.
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        QProcessEnvironment environment;
         environment.insert("XDG_CONFIG_HOME", config.path());
-        bar.setProcessEnvironment(environment);
-        bar.start(program, {});
-        ASSERT_TRUE(bar.waitForStarted());
+        RealBarTest::Start(environment);
     }
-
-    void Stop()
-    {
-        if (bar.state() == QProcess::NotRunning)
-            return;
-        bar.terminate();
-        if (!bar.waitForFinished(5000))
-            bar.kill();
-        bar.waitForFinished();
-    }
-
-    // The bar's mapped window, once it carries its dock type.
-    QString WindowOfTheBar(const QString& property, const QString& value)
-    {
-        QString found;
-        WaitFor([&] {
-            for (const QString& window :
-                 Output("xdotool", {"search", "--onlyvisible", "--pid", QString::number(bar.processId())})
-                     .split('\n', Qt::SkipEmptyParts))
-                if (Output("xprop", {"-id", window, property}).contains(value))
-                    found = window;
-            return !found.isEmpty();
-        });
-        return found;
-    }
-    QString DockWindow() { return WindowOfTheBar("_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK"); }
 
     int Count() { return ShortcutCount(IniFile(basePath), 1); }
     QString Value(int shortcut, const char* word)
@@ -160,14 +82,14 @@ protected:
             arguments << QString::fromLatin1(uri);
         source.start(qEnvironmentVariable("ORV_BIN_DIR") + "/../tests/app_drag_source", arguments);
         ASSERT_TRUE(source.waitForStarted());
-        ASSERT_TRUE(WaitFor([] {
+        ASSERT_TRUE(Eventually([] {
             return !Output("xdotool", {"search", "--onlyvisible", "--name", "^drag source$"}).isEmpty();
         }));
     }
 
-    QTemporaryDir dir, runtime, config, documents;
-    QString program, basePath, prefsPath;
-    QProcess bar, source;
+    QTemporaryDir config, documents;
+    QString basePath, prefsPath;
+    QProcess source;
 };
 
 TEST_F(BarDropX11Test, FilesDraggedFromAnotherProgramBecomeShortcutsThatLaunch)
@@ -183,7 +105,7 @@ TEST_F(BarDropX11Test, FilesDraggedFromAnotherProgramBecomeShortcutsThatLaunch)
                      "file://" + documents.filePath("notes.tar.gz").toUtf8().toPercentEncoding("/")});
 
     DragWithMouse({100, 440}, {700, 16});
-    ASSERT_TRUE(WaitFor([&] { return Count() == 3; })) << "count " << Count();
+    ASSERT_TRUE(Eventually([&] { return Count() == 3; })) << "count " << Count();
     EXPECT_EQ(Value(2, "NAME"), "mark it");
     EXPECT_EQ(Value(2, "FILE"), script);
     EXPECT_EQ(Value(3, "NAME"), "notes.tar");
@@ -194,7 +116,7 @@ TEST_F(BarDropX11Test, FilesDraggedFromAnotherProgramBecomeShortcutsThatLaunch)
     // The group button, the empty one and the separator (2 x 26 + 8 px),
     // then the shortcuts: the new second one stands at once.
     XDo({"mousemove", "--sync", "99", "16", "click", "1"});
-    EXPECT_TRUE(WaitFor([&] { return QFile::exists(marker); }));
+    EXPECT_TRUE(Eventually([&] { return QFile::exists(marker); }));
 }
 
 TEST_F(BarDropX11Test, AnAutoHiddenBarComesOutForADragAtItsEdge)
@@ -205,14 +127,14 @@ TEST_F(BarDropX11Test, AnAutoHiddenBarComesOutForADragAtItsEdge)
     const QString window = DockWindow();
     ASSERT_FALSE(window.isEmpty());
     XDo({"mousemove", "--sync", "600", "500"});
-    ASSERT_TRUE(WaitFor([&] { return Geometry(window).y() < 0; })) << "the bar did not hide";
+    ASSERT_TRUE(Eventually([&] { return Geometry(window).y() < 0; })) << "the bar did not hide";
     StartDragSource({"file://" + documents.filePath("report.pdf").toUtf8()});
 
     // Up to the strip the hidden bar leaves at the edge: the bar comes out
     // under the drag and takes the drop there.
     DragWithMouse({100, 440}, {700, 0});
-    EXPECT_TRUE(WaitFor([&] { return Geometry(window).y() == 0; }));
-    ASSERT_TRUE(WaitFor([&] { return Count() == 2; }));
+    EXPECT_TRUE(Eventually([&] { return Geometry(window).y() == 0; }));
+    ASSERT_TRUE(Eventually([&] { return Count() == 2; }));
     EXPECT_EQ(Value(2, "NAME"), "report");
 }
 
@@ -221,7 +143,7 @@ TEST_F(BarDropX11Test, TheFloatingWindowSnapsToAnEdgeAndComesBackThereAfterARest
     Write(prefsPath, "[ORV]\nFloating window=1\n");
     Start();
     ASSERT_FALSE(DockWindow().isEmpty());
-    QString floating = WindowOfTheBar("WM_NAME", "\"Orvane\"");
+    QString floating = WindowWith("WM_NAME", "\"Orvane\"");
     ASSERT_FALSE(floating.isEmpty());
     EXPECT_EQ(Geometry(floating), QRect(611, 486, 40, 40));
     const QString states = Output("xprop", {"-id", floating, "_NET_WM_STATE"});
@@ -233,30 +155,30 @@ TEST_F(BarDropX11Test, TheFloatingWindowSnapsToAnEdgeAndComesBackThereAfterARest
 
     // Let go 8 pixels from the left edge: it ends flush with it.
     DragWithMouse({631, 506}, {28, 320});
-    ASSERT_TRUE(WaitFor([&] { return Geometry(floating) == QRect(0, 300, 40, 40); }))
+    ASSERT_TRUE(Eventually([&] { return Geometry(floating) == QRect(0, 300, 40, 40); }))
         << Geometry(floating).x() << "," << Geometry(floating).y();
     const UserRegistry registry(config.filePath("orvane/registry.ini"));
     const QString key = QStringLiteral("\\Software\\Orvane\\Floating Window");
-    EXPECT_TRUE(WaitFor([&] { return registry.readInteger(key, "Left") == 0; }));
+    // Stored whole before the bar is stopped: the window state is written
+    // last, and a placement without it is none.
+    EXPECT_TRUE(Eventually([&] {
+        return registry.readInteger(key, "Left") == 0 && registry.readInteger(key, "WindowState").has_value();
+    }));
     EXPECT_EQ(registry.readInteger(key, "Top"), 300);
 
     Stop();
     Start();
-    floating = WindowOfTheBar("WM_NAME", "\"Orvane\"");
+    floating = WindowWith("WM_NAME", "\"Orvane\"");
     ASSERT_FALSE(floating.isEmpty());
     EXPECT_EQ(Geometry(floating), QRect(0, 300, 40, 40));
 
     // A left click starts and ends a move that goes nowhere; the right
     // click after it opens the menu at the mouse.
-    const auto windows = [&] {
-        return Output("xdotool", {"search", "--onlyvisible", "--pid", QString::number(bar.processId())})
-            .split('\n', Qt::SkipEmptyParts);
-    };
-    const qsizetype before = windows().size();
+    const qsizetype before = Windows().size();
     XDo({"mousemove", "--sync", "20", "320", "click", "1"});
     QThread::msleep(300);
     XDo({"click", "3"});
-    EXPECT_TRUE(WaitFor([&] { return windows().size() == before + 1; }));
+    EXPECT_TRUE(Eventually([&] { return Windows().size() == before + 1; }));
     XDo({"key", "Escape"});
     EXPECT_EQ(Geometry(floating), QRect(0, 300, 40, 40));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/BarToolBar.h"
 #include "app/TfrmAppBar.h"
 #include "platform/recording/RecordingDockPlatform.h"
 #include "platform/recording/RecordingHotKeyPlatform.h"
@@ -52,6 +53,15 @@ protected:
     {
         Bar().InitAll();
         return *barWindow;
+    }
+
+    // The button of toolbar whose Tag is tag; null when none has it.
+    static BarButton* ButtonWithTag(const BarToolBar& toolbar, int tag)
+    {
+        for (BarButton* button : toolbar.Buttons())
+            if (button->Tag() == tag)
+                return button;
+        return nullptr;
     }
 
     // A picture the recording icon service hands out for a file.

@@ -1,4 +1,5 @@
 #include "BarFixture.h"
+#include "tests/support/ScratchHome.h"
 
 #include "app/BarToolBar.h"
 #include "shell/TCoolTrayIcon.h"
@@ -303,11 +304,7 @@ TEST_F(BarCommandsTest, RightClicksOpenTheBarMenuOrTheShortcutMenu)
 TEST_F(BarCommandsTest, InfoItemsAndTheirCommandsOpenAboutTipsAndTheManual)
 {
     // The tips window keeps its box in the user's configuration folder.
-    QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_CONFIG_HOME");
+    const ScratchHome home;
     QDir().mkpath(dir.filePath("manual/en"));
     WriteText(dir.filePath("manual/en/index.html"), "<html></html>");
     WriteBase("[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=3\n[GROUP1]\n"
@@ -343,10 +340,6 @@ TEST_F(BarCommandsTest, InfoItemsAndTheirCommandsOpenAboutTipsAndTheManual)
                                 .arg(dir.filePath("manual/en/index.html"));
     EXPECT_EQ(launch.calls(), QStringList({opening, opening, opening}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-
-    qputenv("HOME", oldHome);
-    if (!oldConfig.isEmpty())
-        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 }  // namespace

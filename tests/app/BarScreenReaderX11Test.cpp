@@ -2,22 +2,21 @@
 // accessibility on, on a private session bus with the desktop's
 // accessibility bus, and its tree read back over that bus (AT-SPI), as an
 // assistive program reads it.
+#include "tests/support/PrivateBus.h"
+#include "tests/support/RealBar.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <pwd.h>
-#include <unistd.h>
+#include <memory>
 
 namespace orv {
 namespace {
@@ -92,62 +91,40 @@ private:
     QDBusConnection bus_;
 };
 
-class BarScreenReaderX11Test : public ::testing::Test {
+class BarScreenReaderX11Test : public test::RealBarTest {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X server";
         if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
             GTEST_SKIP() << "needs dbus-daemon";
-        ASSERT_TRUE(dir.isValid() && runtime.isValid());
-        const QString bin = qEnvironmentVariable("ORV_BIN_DIR");
-        const QString program = dir.filePath("orvane");
-        ASSERT_TRUE(QFile::copy(bin + "/orvane", program));
-        const passwd* entry = getpwuid(geteuid());
-        QFile base(dir.filePath(QStringLiteral("orv_base_%1.dat").arg(entry->pw_name)));
-        ASSERT_TRUE(base.open(QIODevice::WriteOnly));
-        base.write("[GROUPS]\nGROUPSVALUE=2\nGROUP1SHORTCUTS=3\n[GROUP1]\nGROUPNAME=Tools\n"
-                   "SHORTCUT1NAME=Terminal\nSHORTCUT1FILE=/bin/true\nSHORTCUT2TYPE=SEPARATOR\n"
-                   "SHORTCUT3NAME=News\nSHORTCUT3TYPE=URL\nSHORTCUT3URL=https://news.example\n"
-                   "[GROUP2]\nGROUPNAME=Games\n");
-        base.close();
+        Write(DataFile("base"),
+              "[GROUPS]\nGROUPSVALUE=2\nGROUP1SHORTCUTS=3\n[GROUP1]\nGROUPNAME=Tools\n"
+              "SHORTCUT1NAME=Terminal\nSHORTCUT1FILE=/bin/true\nSHORTCUT2TYPE=SEPARATOR\n"
+              "SHORTCUT3NAME=News\nSHORTCUT3TYPE=URL\nSHORTCUT3URL=https://news.example\n"
+              "[GROUP2]\nGROUPNAME=Games\n");
 
         // A session bus of the test's own; it starts the accessibility bus
         // when asked for it.
-        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-        ASSERT_TRUE(daemon.waitForReadyRead(kWaitMs));
-        address = QString::fromLocal8Bit(daemon.readLine()).trimmed();
+        bus = std::make_unique<test::PrivateBus>();
+        address = QString::fromLocal8Bit(bus->Address());
         ASSERT_FALSE(address.isEmpty());
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        QProcessEnvironment environment;
         environment.insert("DBUS_SESSION_BUS_ADDRESS", address);
         environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-        environment.remove("QT_QPA_PLATFORM");
-        bar.setProcessEnvironment(environment);
-        bar.start(program, {});
-        ASSERT_TRUE(bar.waitForStarted());
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        Start(environment);
     }
 
     void TearDown() override
     {
-        for (QProcess* process : {&bar, &daemon}) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-            process->waitForFinished();
-        }
+        RealBarTest::TearDown();
+        bus.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("orv-a11y"));
         QDBusConnection::disconnectFromBus(QStringLiteral("orv-session"));
     }
 
-    QTemporaryDir dir;
-    QTemporaryDir runtime;
-    QProcess daemon;
-    QProcess bar;
+    std::unique_ptr<test::PrivateBus> bus;
     QString address;
 };
 

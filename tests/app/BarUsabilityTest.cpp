@@ -30,14 +30,6 @@ QString Said(QObject* control, QAccessible::Text text)
     return accessible ? accessible->text(text) : QStringLiteral("<none>");
 }
 
-BarButton* ButtonWithTag(const BarToolBar& toolbar, int tag)
-{
-    for (BarButton* button : toolbar.Buttons())
-        if (button->Tag() == tag)
-            return button;
-    return nullptr;
-}
-
 using BarUsabilityTest = BarFixture;
 
 TEST_F(BarUsabilityTest, EveryButtonAndArrowHasANameAndADescriptionEvenWithHintsOff)

@@ -31,13 +31,7 @@ protected:
                 dialog->close();
         });
     }
-    static BarButton* ButtonOf(TfrmAppBar& bar, int shortcut)
-    {
-        for (BarButton* button : bar.tbShortCuts->Buttons())
-            if (button->Tag() == shortcut)
-                return button;
-        return nullptr;
-    }
+    static BarButton* ButtonOf(TfrmAppBar& bar, int shortcut) { return ButtonWithTag(*bar.tbShortCuts, shortcut); }
 };
 
 TEST_F(BarEditingTest, EditShortcutEditsTheButtonsShortcutAndItsHotKeyWorksAtOnce)

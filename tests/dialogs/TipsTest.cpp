@@ -1,6 +1,7 @@
 #include "dialogs/TfrmTips.h"
 #include "dialogs/TipsOfDay.h"
 #include "store/registry/UserRegistry.h"
+#include "tests/support/ScratchHome.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -108,11 +109,7 @@ TEST(TipsWindow, FirstTipsDifferFromOpeningToOpening)
 // application title: checked while absent, then as the user left it.
 TEST(TipsWindow, StartUpFlagRoundTripsThroughTheUserRegistry)
 {
-    QTemporaryDir home;
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_CONFIG_HOME");
+    const test::ScratchHome home;
     const QString oldName = QCoreApplication::applicationName();
     QCoreApplication::setApplicationName("Orvane");
 
@@ -136,9 +133,6 @@ TEST(TipsWindow, StartUpFlagRoundTripsThroughTheUserRegistry)
     EXPECT_TRUE(ReadTipsAtStartup(registry));
 
     QCoreApplication::setApplicationName(oldName);
-    qputenv("HOME", oldHome);
-    if (!oldConfig.isEmpty())
-        qputenv("XDG_CONFIG_HOME", oldConfig);
 }
 
 }  // namespace

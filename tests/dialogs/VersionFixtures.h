@@ -24,7 +24,7 @@ QByteArray VersionResource(const QList<VersionStrings>& tables,
                            const QString& productVersion);
 
 // A minimal 32-bit Windows program image whose only resource is this
-// version resource; padding makes the file at least that many bytes.
-QByteArray PeWithVersion(const QByteArray& versionResource, qsizetype padding = 0);
+// version resource.
+QByteArray PeWithVersion(const QByteArray& versionResource);
 
 }  // namespace orv::test

@@ -2,7 +2,6 @@
 #include "shell/TacAppBar.h"
 #include "tests/support/XSession.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
@@ -18,9 +17,6 @@ namespace {
 using test::CardinalProperty;
 using test::WaitFor;
 using test::WindowGeometry;
-
-// A private Xvfb 1280x800 with openbox and tint2 (a bottom panel of 30).
-test::XSession* session = nullptr;
 
 QString IdOf(const QWidget& w)
 {
@@ -51,11 +47,13 @@ public:
     std::unique_ptr<TacAppBar> bar;
 };
 
+// On the test binary's private Xvfb of 1280x800 with openbox and tint2.
 class DockX11Test : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(session && session->Ok());
+        // The bottom panel of 30, whatever an earlier test left.
+        test::Session().StartPanel();
         desktop = platform::CreateNativeDockPlatform();
         ASSERT_TRUE(desktop);
     }
@@ -124,11 +122,11 @@ TEST_F(DockX11Test, FollowsOtherPanelsAsTheyComeAndGo)
     const QString id = IdOf(b.widget);
     EXPECT_TRUE(WaitFor([&] { return WindowGeometry(id) == QRect(0, 738, 1280, 32); }));
 
-    session->StopPanel();
+    test::Session().StopPanel();
     EXPECT_TRUE(WaitFor([&] { return WindowGeometry(id) == QRect(0, 768, 1280, 32); }));
     EXPECT_EQ(CardinalProperty(id, "_NET_WM_STRUT_PARTIAL").at(3), 32);
 
-    session->StartPanel();
+    test::Session().StartPanel();
     EXPECT_TRUE(WaitFor([&] { return WindowGeometry(id) == QRect(0, 738, 1280, 32); }));
     EXPECT_EQ(CardinalProperty(id, "_NET_WM_STRUT_PARTIAL").at(3), 62);
 }
@@ -234,12 +232,3 @@ TEST_F(DockX11Test, TheDockedBarCannotBeMovedOffItsEdge)
 
 }  // namespace
 }  // namespace orv
-
-int main(int argc, char** argv)
-{
-    orv::test::XSession x(true);
-    orv::session = &x;
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -228,11 +228,3 @@ TEST(OnlyOneTest, TheRefusalIsShownInAMessageBox)
 
 }  // namespace
 }  // namespace orv
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

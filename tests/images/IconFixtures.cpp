@@ -1,5 +1,7 @@
 #include "IconFixtures.h"
 
+#include "tests/support/PeImage.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QtEndian>
@@ -10,30 +12,6 @@
 namespace orv::test {
 
 namespace {
-
-void Put16(QByteArray& out, quint16 value)
-{
-    char raw[2];
-    qToLittleEndian(value, raw);
-    out.append(raw, 2);
-}
-
-void Put32(QByteArray& out, quint32 value)
-{
-    char raw[4];
-    qToLittleEndian(value, raw);
-    out.append(raw, 4);
-}
-
-void Set16(QByteArray& out, qsizetype at, quint16 value)
-{
-    qToLittleEndian(value, out.data() + at);
-}
-
-void Set32(QByteArray& out, qsizetype at, quint32 value)
-{
-    qToLittleEndian(value, out.data() + at);
-}
 
 struct PictureShape {
     int width = 0;
@@ -62,12 +40,6 @@ void PutPictureEntry(QByteArray& out, const QByteArray& picture)
     out.append('\0');
     Put16(out, 1);
     Put16(out, quint16(shape.bitCount));
-}
-
-void Align(QByteArray& out, int to)
-{
-    while (out.size() % to != 0)
-        out.append('\0');
 }
 
 }  // namespace
@@ -136,105 +108,25 @@ QByteArray IcoFile(const QList<QByteArray>& pictures)
 
 QByteArray PeFile(const QList<IconGroup>& groups)
 {
-    constexpr quint32 kSectionRva = 0x1000;
-    constexpr quint32 kSectionFileOffset = 0x200;
-
-    // The resources: pictures numbered 1, 2, ... in group order.
-    struct Leaf {
-        quint16 id;
-        QByteArray data;
-    };
-    QList<Leaf> pictures;
-    QList<Leaf> groupData;
+    // The pictures numbered 1, 2, ... in group order; each group's
+    // directory lists its own.
+    PeResourceType pictures{3, {}};
+    PeResourceType groupData{14, {}};
     for (const IconGroup& group : groups) {
         QByteArray directory;
         Put16(directory, 0);
         Put16(directory, 1);
         Put16(directory, quint16(group.pictures.size()));
         for (const QByteArray& picture : group.pictures) {
-            const quint16 id = quint16(pictures.size() + 1);
+            const quint16 id = quint16(pictures.resources.size() + 1);
             PutPictureEntry(directory, picture);
             Put32(directory, quint32(picture.size()));
             Put16(directory, id);
-            pictures.append({id, picture});
+            pictures.resources.append({id, picture});
         }
-        groupData.append({group.id, directory});
+        groupData.resources.append({group.id, directory});
     }
-
-    // Layout of the resource section: root, the two type directories, one
-    // language directory and one data entry per leaf, then the data.
-    const qsizetype leafCount = pictures.size() + groupData.size();
-    const quint32 typeIcon = 16 + 2 * 8;
-    const quint32 typeGroup = typeIcon + 16 + quint32(pictures.size()) * 8;
-    const quint32 languages = typeGroup + 16 + quint32(groupData.size()) * 8;
-    const quint32 dataEntries = languages + quint32(leafCount) * (16 + 8);
-    quint32 dataStart = dataEntries + quint32(leafCount) * 16;
-
-    QByteArray rsrc;
-    auto directory = [&](quint16 idEntries) {
-        for (int i = 0; i < 6; ++i)
-            Put16(rsrc, 0);
-        Put16(rsrc, 0);
-        Put16(rsrc, idEntries);
-    };
-    directory(2);
-    Put32(rsrc, 3);
-    Put32(rsrc, 0x80000000u | typeIcon);
-    Put32(rsrc, 14);
-    Put32(rsrc, 0x80000000u | typeGroup);
-    QList<Leaf> leaves = pictures + groupData;
-    directory(quint16(pictures.size()));
-    for (qsizetype i = 0; i < pictures.size(); ++i) {
-        Put32(rsrc, leaves.at(i).id);
-        Put32(rsrc, 0x80000000u | (languages + quint32(i) * 24));
-    }
-    directory(quint16(groupData.size()));
-    for (qsizetype i = pictures.size(); i < leaves.size(); ++i) {
-        Put32(rsrc, leaves.at(i).id);
-        Put32(rsrc, 0x80000000u | (languages + quint32(i) * 24));
-    }
-    for (qsizetype i = 0; i < leaves.size(); ++i) {
-        directory(1);
-        Put32(rsrc, 1033);
-        Put32(rsrc, dataEntries + quint32(i) * 16);
-    }
-    quint32 at = dataStart;
-    for (const Leaf& leaf : leaves) {
-        Put32(rsrc, kSectionRva + at);
-        Put32(rsrc, quint32(leaf.data.size()));
-        Put32(rsrc, 0);
-        Put32(rsrc, 0);
-        at += quint32((leaf.data.size() + 3) / 4 * 4);
-    }
-    for (const Leaf& leaf : leaves) {
-        rsrc.append(leaf.data);
-        Align(rsrc, 4);
-    }
-
-    QByteArray image(kSectionFileOffset, '\0');
-    image[0] = 'M';
-    image[1] = 'Z';
-    constexpr qsizetype pe = 0x40;
-    Set32(image, 0x3C, pe);
-    image.replace(pe, 4, QByteArray("PE\0\0", 4));
-    const qsizetype coff = pe + 4;
-    Set16(image, coff, 0x14C);
-    Set16(image, coff + 2, 1);
-    Set16(image, coff + 16, 224);
-    Set16(image, coff + 18, 0x0102);
-    const qsizetype optional = coff + 20;
-    Set16(image, optional, 0x10B);
-    Set32(image, optional + 92, 16);
-    Set32(image, optional + 96 + 2 * 8, kSectionRva);
-    Set32(image, optional + 96 + 2 * 8 + 4, quint32(rsrc.size()));
-    const qsizetype section = optional + 224;
-    image.replace(section, 5, ".rsrc");
-    Set32(image, section + 8, quint32(rsrc.size()));
-    Set32(image, section + 12, kSectionRva);
-    Align(rsrc, 0x200);
-    Set32(image, section + 16, quint32(rsrc.size()));
-    Set32(image, section + 20, kSectionFileOffset);
-    return image + rsrc;
+    return PeImage(ResourceSection({pictures, groupData}));
 }
 
 namespace {
@@ -262,7 +154,6 @@ QByteArray DamagedPng(quint32 width, quint32 height)
 
 QByteArray HostilePeFile()
 {
-    constexpr quint32 kRsrcRva = 0x1000;
     constexpr qsizetype kHeaders = 0x200;
     const qsizetype sectionTable = qsizetype(kHostileCount) * 40;
     const qsizetype rsrcOffset = (kHeaders + sectionTable + 0x1FF) / 0x200 * 0x200;
@@ -305,7 +196,7 @@ QByteArray HostilePeFile()
     }
     const quint32 groupSize = 6 + kHostileCount * 14;
     for (const auto& [at, size] : {std::pair(picture, quint32(png.size())), std::pair(group, groupSize)}) {
-        Put32(rsrc, kRsrcRva + at);
+        Put32(rsrc, kResourceRva + at);
         Put32(rsrc, size);
         Put32(rsrc, 0);
         Put32(rsrc, 0);
@@ -324,31 +215,13 @@ QByteArray HostilePeFile()
     }
     Align(rsrc, 0x200);
 
-    QByteArray image(rsrcOffset, '\0');
-    image[0] = 'M';
-    image[1] = 'Z';
-    constexpr qsizetype pe = 0x40;
-    Set32(image, 0x3C, pe);
-    image.replace(pe, 4, QByteArray("PE\0\0", 4));
-    const qsizetype coff = pe + 4;
-    Set16(image, coff, 0x14C);
-    Set16(image, coff + 2, quint16(kHostileCount));
-    Set16(image, coff + 16, 224);
-    const qsizetype optional = coff + 20;
-    Set16(image, optional, 0x10B);
-    Set32(image, optional + 92, 16);
-    Set32(image, optional + 96 + 2 * 8, kRsrcRva);
-    Set32(image, optional + 96 + 2 * 8 + 4, quint32(rsrc.size()));
+    QByteArray image = PeHeaders(rsrcOffset, quint16(kHostileCount), quint32(rsrc.size()));
     // Small sections far above the resources, so that finding an address
     // walks past all of them; the resource section comes last.
-    for (qsizetype i = 0; i < kHostileCount; ++i) {
-        const qsizetype header = optional + 224 + i * 40;
-        const bool resources = i == kHostileCount - 1;
-        Set32(image, header + 8, resources ? quint32(rsrc.size()) : 0x10);
-        Set32(image, header + 12, resources ? kRsrcRva : quint32(0x01000000 + i * 0x10));
-        Set32(image, header + 16, resources ? quint32(rsrc.size()) : 0x10);
-        Set32(image, header + 20, resources ? quint32(rsrcOffset) : 0);
-    }
+    for (int i = 0; i < kHostileCount - 1; ++i)
+        SetSection(image, i, quint32(0x01000000 + i * 0x10), 0x10, 0x10, 0);
+    SetSection(image, kHostileCount - 1, kResourceRva, quint32(rsrc.size()), quint32(rsrc.size()),
+               quint32(rsrcOffset));
     return image + rsrc;
 }
 

@@ -4,6 +4,7 @@
 #include "infoblocks/CalculatorMath.h"
 #include "infoblocks/InfoBlockTexts.h"
 #include "platform/HostInfo.h"
+#include "platform/TimeFormat.h"
 #include "store/CommandHistory.h"
 #include "store/StoreError.h"
 
@@ -116,8 +117,8 @@ TEST(CalculatorField, AcceptsANumberWithAtMostThePlacesAfterTheSeparator)
 TEST(UptimeText, ShowsTheHoursWithinTheDayPastAnyWrap)
 {
     const QLocale c(QLocale::C);
-    EXPECT_EQ(LongTimeFormat(c), "HH:mm:ss");
-    EXPECT_EQ(LongTimeFormat(QLocale(QLocale::English, QLocale::UnitedStates)), "h:mm:ss AP");
+    EXPECT_EQ(platform::LongTimeFormatWithoutZone(c), "HH:mm:ss");
+    EXPECT_EQ(platform::LongTimeFormatWithoutZone(QLocale(QLocale::English, QLocale::UnitedStates)), "h:mm:ss AP");
     const qint64 hour = 3600000;
     const struct {
         QString prefix;

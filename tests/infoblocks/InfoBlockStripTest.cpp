@@ -3,7 +3,7 @@
 // and autoappend, the clock styles, the calculator field and pop-up, and the
 // keyboard lent to the bar and given back.
 #include "infoblocks/InfoBlockStrip.h"
-#include "infoblocks/InfoBlockTexts.h"
+#include "platform/TimeFormat.h"
 #include "platform/recording/RecordingKeyboardPlatform.h"
 #include "platform/recording/RecordingLaunchPlatform.h"
 #include "store/ControlStore.h"
@@ -261,7 +261,7 @@ TEST_F(Strip, UptimeShowsTheTextBeforeTheTimeWithinTheDay)
     strip->Configure(InfoBlock::Uptime, true, Width(100));
     auto* label = strip->pnlUptime->findChild<QLabel*>("lblUptime");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), "Up: " + QLocale().toString(QTime(17, 2, 48), LongTimeFormat(QLocale())));
+    EXPECT_EQ(label->text(), "Up: " + QLocale().toString(QTime(17, 2, 48), platform::LongTimeFormatWithoutZone(QLocale())));
     EXPECT_EQ(strip->pnlUptime->accessibleDescription(), label->text());
 }
 

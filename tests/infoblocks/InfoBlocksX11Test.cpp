@@ -1,39 +1,22 @@
 // The real program with its command line and lock lights, on the test's X
 // server under openbox, driven with real clicks and key presses (xdotool).
-#include <QDir>
-#include <QElapsedTimer>
+#include "tests/support/RealBar.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <pwd.h>
-#include <unistd.h>
 
 namespace orv {
 namespace {
 
-QString Output(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(10000);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
-bool WaitFor(const std::function<bool()>& done, int ms = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QThread::msleep(50);
-    return done();
-}
+using test::Eventually;
+using test::Output;
 
 // Pixels of the lights' "on" colour in the bar's strip of the screen.
 int GreenPixelsOnTheBar()
@@ -54,56 +37,21 @@ int GreenPixelsOnTheBar()
 constexpr int kCommandLineX = 1280 - 337 + 2 + 60;
 constexpr int kBarMiddleY = 16;
 
-class InfoBlocksX11Test : public ::testing::Test {
+class InfoBlocksX11Test : public test::RealBarTest {
 protected:
-    void SetUp() override
+    void Prepare() override
     {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            GTEST_SKIP() << "needs an X server";
-        if (Output("xdotool", {"getdisplaygeometry"}) != "1280 800")
+        if (test::ScreenSize() != QSize(1280, 800))
             GTEST_SKIP() << "the block positions assume a 1280x800 screen";
-        ASSERT_TRUE(dir.isValid() && runtime.isValid());
-        const QString program = dir.filePath("orvane");
-        ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ORV_BIN_DIR") + "/orvane", program));
-        const QString user = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
-        Put(QStringLiteral("orv_ib_%1.dat").arg(user), "[Main]\r\nItem2Active=1\r\nItem3Active=1\r\n");
-        history = dir.filePath(QStringLiteral("orv_elist_%1.dat").arg(user));
-        Put(QFileInfo(history).fileName(), "notepad\r\n");
-
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        bar.setProcessEnvironment(environment);
-        bar.start(program, {});
-        ASSERT_TRUE(bar.waitForStarted());
-        ASSERT_TRUE(WaitFor([&] {
-            return !Output("xdotool", {"search", "--onlyvisible", "--pid",
-                                       QString::number(bar.processId())})
-                        .isEmpty();
-        }, 15000));
+        Write(DataFile("ib"), "[Main]\r\nItem2Active=1\r\nItem3Active=1\r\n");
+        history = DataFile("elist");
+        Write(history, "notepad\r\n");
+        Start();
+        ASSERT_TRUE(Eventually([&] { return !Windows().isEmpty(); }, 15000));
         QThread::msleep(500);
     }
 
-    void TearDown() override
-    {
-        if (bar.state() != QProcess::NotRunning) {
-            bar.terminate();
-            if (!bar.waitForFinished(5000))
-                bar.kill();
-            bar.waitForFinished();
-        }
-    }
-
-    void Put(const QString& name, const QByteArray& bytes)
-    {
-        QFile f(dir.filePath(name));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
-
-    QTemporaryDir dir;
-    QTemporaryDir runtime;
     QString history;
-    QProcess bar;
 };
 
 // The server keeps its lock state from earlier clients, so each toggle is
@@ -116,27 +64,21 @@ TEST_F(InfoBlocksX11Test, LightsFollowRealLockKeyToggles)
     for (const char* key : {"Caps_Lock", "Num_Lock"}) {
         Output("xdotool", {"key", key});
         int now = before;
-        EXPECT_TRUE(WaitFor([&] { return std::abs((now = GreenPixelsOnTheBar()) - before) > 20; }, 2000))
+        EXPECT_TRUE(Eventually([&] { return std::abs((now = GreenPixelsOnTheBar()) - before) > 20; }, 2000))
             << key << " did not change its light";
         if (light == 0)
             light = std::abs(now - before);
         EXPECT_NEAR(std::abs(now - before), light, light / 4) << key;
         Output("xdotool", {"key", key});
-        EXPECT_TRUE(WaitFor([&] { return GreenPixelsOnTheBar() == before; }, 2000)) << key;
+        EXPECT_TRUE(Eventually([&] { return GreenPixelsOnTheBar() == before; }, 2000)) << key;
     }
 }
 
 TEST_F(InfoBlocksX11Test, ACommandTypedIntoTheBarStartsAndLandsInTheHistory)
 {
     QProcess other;
-    other.start("xmessage", {"-geometry", "+300+300", "the window in front"});
-    ASSERT_TRUE(other.waitForStarted());
-    QString front;
-    ASSERT_TRUE(WaitFor([&] {
-        front = Output("xdotool", {"search", "--onlyvisible", "--class", "Xmessage"}).section('\n', 0, 0);
-        return !front.isEmpty();
-    }));
-    Output("xdotool", {"windowactivate", "--sync", front});
+    const QString front = test::ActivateOtherWindow(other);
+    ASSERT_FALSE(front.isEmpty());
     ASSERT_EQ(Output("xdotool", {"getactivewindow"}), front);
 
     const QString marker = dir.filePath("started marker");
@@ -146,22 +88,22 @@ TEST_F(InfoBlocksX11Test, ACommandTypedIntoTheBarStartsAndLandsInTheHistory)
     // Typed with the lock modifiers cleared: the server may hold Caps Lock on.
     Output("xdotool", {"type", "--clearmodifiers", "--delay", "20", command});
     Output("xdotool", {"key", "Return"});
-    EXPECT_TRUE(WaitFor([&] { return QFile::exists(marker); })) << command.toStdString();
+    EXPECT_TRUE(Eventually([&] { return QFile::exists(marker); })) << command.toStdString();
     QFile file(history);
-    ASSERT_TRUE(WaitFor([&] { return file.size() > 9; }));
+    ASSERT_TRUE(Eventually([&] { return file.size() > 9; }));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "notepad\r\n" + command.toUtf8() + "\r\n");
     // Enter gave the keyboard back to the window the user was in.
-    EXPECT_TRUE(WaitFor([&] { return Output("xdotool", {"getactivewindow"}) == front; }));
+    EXPECT_TRUE(Eventually([&] { return Output("xdotool", {"getactivewindow"}) == front; }));
 
     // Escape too. (A "--sync" move to where the pointer already is would
     // wait for ever: this click lands a little further right.)
     Output("xdotool", {"mousemove", "--sync", QString::number(kCommandLineX + 20),
                        QString::number(kBarMiddleY), "click", "1"});
-    EXPECT_TRUE(WaitFor([&] { return Output("xdotool", {"getactivewindow"}) != front; }));
+    EXPECT_TRUE(Eventually([&] { return Output("xdotool", {"getactivewindow"}) != front; }));
     Output("xdotool", {"type", "abc"});
     Output("xdotool", {"key", "Escape"});
-    EXPECT_TRUE(WaitFor([&] { return Output("xdotool", {"getactivewindow"}) == front; }));
+    EXPECT_TRUE(Eventually([&] { return Output("xdotool", {"getactivewindow"}) == front; }));
     other.kill();
     other.waitForFinished();
 }

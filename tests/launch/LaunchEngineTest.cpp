@@ -1,11 +1,9 @@
 #include "LaunchFixture.h"
 
 #include "launch/LaunchLogEntry.h"
-#include "store/StoreError.h"
 
 #include <QDir>
 #include <QRegularExpression>
-
 
 namespace orv::test {
 namespace {
@@ -133,12 +131,7 @@ TEST_F(LaunchFixture, ACommandErrorEndsTheLaunchAfterLogAndCount)
     Set(1, 1, "TYPE", "COMMAND");
     Set(1, 1, "COMMAND", "SHUTDOWNCOMPUTER");
     platform.exitFailure = platform::SystemFailure{5, "Access is denied."};
-    try {
-        engine.LaunchShortcut(1, 1);
-        FAIL() << "no error";
-    } catch (const OrvError& error) {
-        EXPECT_EQ(error.text(), "System Error.  Code: 5.\nAccess is denied.");
-    }
+    EXPECT_EQ(LaunchError(1, 1), "System Error.  Code: 5.\nAccess is denied.");
     EXPECT_EQ(Get(1, 1, "LAUNCHED"), "1");
     EXPECT_TRUE(LogBytes().contains("Launched: SHUTDOWNCOMPUTER\r\n"));
 }
@@ -221,12 +214,8 @@ TEST_F(LaunchFixture, AnUnwritableLogStopsTheLaunchBeforeCountAndStart)
     Set(1, 1, "FILE", "/bin/true");
     // A folder where the log should be: refused even to root.
     ASSERT_TRUE(QDir().mkdir(files.launchLog()));
-    try {
-        engine.LaunchShortcut(1, 1);
-        FAIL() << "no error";
-    } catch (const OrvError& error) {
-        EXPECT_FALSE(error.text().isEmpty());
-    }
+    const QString error = LaunchError(1, 1);
+    EXPECT_FALSE(error.isEmpty() || error == "<no error>") << error.toStdString();
     EXPECT_EQ(Get(1, 1, "LAUNCHED"), "<absent>");
     EXPECT_TRUE(platform.calls().isEmpty());
 }

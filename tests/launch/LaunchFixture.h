@@ -8,6 +8,7 @@
 #include "store/FileLocations.h"
 #include "store/IniFile.h"
 #include "store/PreferenceKeys.h"
+#include "store/StoreError.h"
 
 #include <QFile>
 #include <QStringList>
@@ -62,6 +63,16 @@ protected:
     QString Get(OrvNumber group, OrvNumber shortcut, const char* key)
     {
         return ReadShortcutString(base, group, shortcut, QString::fromLatin1(key), QStringLiteral("<absent>"));
+    }
+    // The text of the error the launch ends with; "<no error>" when none.
+    QString LaunchError(OrvNumber group, OrvNumber shortcut)
+    {
+        try {
+            engine.LaunchShortcut(group, shortcut);
+        } catch (const OrvError& error) {
+            return error.text();
+        }
+        return QStringLiteral("<no error>");
     }
     void SetLogging(bool on) { preferences.WriteBool(QString::fromLatin1(pref::Logs), on); }
     QByteArray LogBytes() const

@@ -2,8 +2,7 @@
 // another user put at its path is met without following links, without
 // blocking and without depending on another user's file mode.
 #include "LaunchFixture.h"
-
-#include "store/StoreError.h"
+#include "tests/support/InChild.h"
 
 #include <QDir>
 
@@ -11,31 +10,10 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace orv::test {
 namespace {
-
-// Runs check in a child process that a hang ends after ten seconds, as the
-// user given (when the tests run as root). Returns its exit code; 0 is good.
-int InChild(const std::function<bool()>& check, uid_t asUser = 0)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(10);
-        if (asUser != 0 && ::geteuid() == 0 && (::setgid(asUser) != 0 || ::setuid(asUser) != 0))
-            ::_exit(2);
-        try {
-            ::_exit(check() ? 0 : 1);
-        } catch (...) {
-            ::_exit(4);
-        }
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
-}
 
 QByteArray Contents(const QString& file)
 {
@@ -70,14 +48,7 @@ TEST_P(PlantedLog, IsRefusedWithoutWaitingAndNothingRuns)
     Set(1, 1, "FILE", "/bin/true");
     GetParam().plant(files.launchLog(), victim);
     const QString expected = GetParam().refusal.arg(files.launchLog());
-    const int result = InChild([&] {
-        try {
-            engine.LaunchShortcut(1, 1);
-        } catch (const OrvError& error) {
-            return error.text() == expected;
-        }
-        return false;
-    });
+    const int result = InChild([&] { return LaunchError(1, 1) == expected; });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Contents(victim), "export A=1\n");
     EXPECT_EQ(Get(1, 1, "LAUNCHED"), "<absent>");
@@ -116,12 +87,7 @@ TEST_F(LaunchFixture, AFailedLogWriteNamesTheLog)
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        try {
-            engine.LaunchShortcut(1, 1);
-        } catch (const OrvError& error) {
-            return error.text() == expected;
-        }
-        return false;
+        return LaunchError(1, 1) == expected;
     });
     EXPECT_EQ(result, 0);
 }
@@ -150,7 +116,7 @@ TEST(SharedLaunchLog, AnotherUsersLogLeadsToTheUsersOwn)
             engine.LaunchShortcut(1, 1);
             return ReadShortcutInteger(base, 1, 1, "LAUNCHED", 0) == 1 && platform.calls().size() == 1;
         },
-        65534);
+        kNobody);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(Contents(files.launchLog()), "root's entry\r\n");
     EXPECT_TRUE(Contents(files.userLaunchLog()).contains("Group: 1\r\nShortcut: 1\r\nLaunched: /bin/true\r\n"));

@@ -1,26 +1,17 @@
 // Player commands carried out on a fake MPRIS player that runs on a private
 // session bus, through the launch engine and the native services.
-#include "PrivateBus.h"
-#include "launch/AppActions.h"
-#include "launch/LaunchEngine.h"
-#include "platform/x11/NativeLaunchPlatform.h"
-#include "store/BaseFile.h"
-#include "store/ControlStore.h"
-#include "store/FileLocations.h"
-#include "store/IniFile.h"
+#include "FakeServices.h"
+#include "NativeLaunchFixture.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QMutex>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <memory>
 
 namespace orv {
 namespace {
@@ -86,27 +77,13 @@ private:
 
 const QString kService = "org.mpris.MediaPlayer2.fake";
 
-class MprisPlayerCommands : public ::testing::Test {
+class MprisPlayerCommands : public test::NativeLaunchFixture {
 protected:
     static void SetUpTestSuite()
     {
-        bus = new test::PrivateBus;
-        const QByteArray address = bus->Address();
-        ASSERT_FALSE(address.isEmpty());
-        // Before the first use of the session bus in this process.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-        static int argc = 1;
-        static char name[] = "launch_mpris_test";
-        static char* argv[] = {name, nullptr};
-        app = new QCoreApplication(argc, argv);
-
-        // The player answers from a thread of its own while the launch
-        // waits for its replies.
-        playerThread = new QThread;
-        playerThread->start();
-        player = new FakePlayer;
-        player->moveToThread(playerThread);
-        QDBusConnection connection = QDBusConnection::connectToBus(QString::fromUtf8(address), "fake");
+        services = new test::FakeServices("launch_mpris_test", false);
+        player = services->Add(new FakePlayer);
+        QDBusConnection connection = test::FakeServices::Connection();
         ASSERT_TRUE(connection.isConnected());
         ASSERT_TRUE(connection.registerObject("/org/mpris/MediaPlayer2", player,
                                               QDBusConnection::ExportAllSlots |
@@ -114,17 +91,9 @@ protected:
         ASSERT_TRUE(connection.registerService(kService));
     }
 
-    static void TearDownTestSuite()
-    {
-        QDBusConnection::disconnectFromBus("fake");
-        playerThread->quit();
-        playerThread->wait();
-        delete player;
-        delete playerThread;
-        delete bus;
-    }
+    static void TearDownTestSuite() { delete services; }
 
-    MprisPlayerCommands() : files{dir.path(), "tester"}, base(files.base()), preferences(files.preferences())
+    MprisPlayerCommands()
     {
         WriteShortcutString(base, 1, 1, "TYPE", "COMMAND");
     }
@@ -135,18 +104,8 @@ protected:
         engine.LaunchShortcut(1, 1);
     }
 
-    static inline test::PrivateBus* bus = nullptr;
-    static inline QCoreApplication* app = nullptr;
-    static inline QThread* playerThread = nullptr;
+    static inline test::FakeServices* services = nullptr;
     static inline FakePlayer* player = nullptr;
-
-    QTemporaryDir dir;
-    FileLocations files;
-    IniFile base;
-    TAHMControlStore preferences;
-    std::unique_ptr<platform::LaunchPlatform> platform = platform::CreateNativeLaunchPlatform();
-    AppActions actions;
-    LaunchEngine engine{base, preferences, files, *platform, actions};
 };
 
 TEST_F(MprisPlayerCommands, PlayPauseFollowsThePlaybackStatus)

@@ -2,7 +2,7 @@
 // session manager and of logind,
 // both on one private bus that stands in for the session and the system bus,
 // so nothing here can end a real session.
-#include "PrivateBus.h"
+#include "FakeServices.h"
 #include "launch/AppActions.h"
 #include "launch/CommandRunner.h"
 #include "platform/x11/NativeLaunchPlatform.h"
@@ -10,14 +10,12 @@
 #include "store/IniFile.h"
 #include "store/StoreError.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QMutex>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -121,27 +119,12 @@ class PowerSessionEnd : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        bus = new test::PrivateBus;
-        const QByteArray address = bus->Address();
-        ASSERT_FALSE(address.isEmpty());
-        // Before the first use of either bus in this process.
-        qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
-        static int argc = 1;
-        static char name[] = "launch_power_session_test";
-        static char* argv[] = {name, nullptr};
-        app = new QCoreApplication(argc, argv);
-
-        // The fakes answer from a thread of their own while the log-off
-        // waits for their replies.
-        thread = new QThread;
-        thread->start();
-        manager = new FakeLogindManager;
-        session = new FakeLogindSession;
-        sessionManager = new FakeSessionManager;
-        for (QObject* fake : std::initializer_list<QObject*>{manager, session, sessionManager})
-            fake->moveToThread(thread);
-        QDBusConnection fakes = QDBusConnection::connectToBus(QString::fromUtf8(address), "fakes");
+        // The one bus stands in for both: nothing here reaches the machine's.
+        services = new test::FakeServices("launch_power_session_test", true);
+        manager = services->Add(new FakeLogindManager);
+        session = services->Add(new FakeLogindSession);
+        sessionManager = services->Add(new FakeSessionManager);
+        QDBusConnection fakes = test::FakeServices::Connection();
         ASSERT_TRUE(fakes.isConnected());
         ASSERT_TRUE(fakes.registerObject("/org/freedesktop/login1", manager, QDBusConnection::ExportAllSlots));
         ASSERT_TRUE(fakes.registerObject("/org/freedesktop/login1/session/c1", session,
@@ -151,27 +134,15 @@ protected:
         ASSERT_TRUE(fakes.registerService("org.freedesktop.login1"));
     }
 
-    static void TearDownTestSuite()
-    {
-        QDBusConnection::disconnectFromBus("fakes");
-        thread->quit();
-        thread->wait();
-        delete manager;
-        delete session;
-        delete sessionManager;
-        delete thread;
-        delete bus;
-    }
+    static void TearDownTestSuite() { delete services; }
 
     void TearDown() override
     {
         for (const QString& name : {kSessionManager, kOtherSessionManager})
-            QDBusConnection("fakes").unregisterService(name);
+            test::FakeServices::Connection().unregisterService(name);
     }
 
-    static inline test::PrivateBus* bus = nullptr;
-    static inline QCoreApplication* app = nullptr;
-    static inline QThread* thread = nullptr;
+    static inline test::FakeServices* services = nullptr;
     static inline FakeLogindManager* manager = nullptr;
     static inline FakeLogindSession* session = nullptr;
     static inline FakeSessionManager* sessionManager = nullptr;
@@ -208,7 +179,7 @@ TEST_F(PowerSessionEnd, ProgramsAreAskedFirstAndARefusalStands)
     for (const Case& c : cases) {
         TearDown();
         if (!c.sessionManager.isEmpty()) {
-            ASSERT_TRUE(QDBusConnection("fakes").registerService(c.sessionManager));
+            ASSERT_TRUE(test::FakeServices::Connection().registerService(c.sessionManager));
         }
         sessionManager->refuses = c.refuses;
         g_calls.Take();

@@ -1,24 +1,16 @@
 // Text send typed with XTest into a real window, and the desktop icon view
 // hidden and shown, on the test's X server.
-#include "launch/AppActions.h"
-#include "launch/LaunchEngine.h"
-#include "platform/x11/NativeLaunchPlatform.h"
-#include "store/BaseFile.h"
-#include "store/ControlStore.h"
-#include "store/FileLocations.h"
-#include "store/IniFile.h"
+#include "NativeLaunchFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 
 namespace orv {
 namespace {
@@ -32,7 +24,7 @@ bool WaitUntil(const std::function<bool()>& condition)
     return condition();
 }
 
-class X11Launch : public ::testing::Test {
+class X11Launch : public test::NativeLaunchFixture {
 protected:
     static void SetUpTestSuite()
     {
@@ -42,16 +34,7 @@ protected:
         app = new QApplication(argc, argv);
     }
 
-    X11Launch() : files{dir.path(), "tester"}, base(files.base()), preferences(files.preferences()) {}
-
     static inline QApplication* app = nullptr;
-    QTemporaryDir dir;
-    FileLocations files;
-    IniFile base;
-    TAHMControlStore preferences;
-    std::unique_ptr<platform::LaunchPlatform> platform = platform::CreateNativeLaunchPlatform();
-    AppActions actions;
-    LaunchEngine engine{base, preferences, files, *platform, actions};
 };
 
 void Key(const QString& action, const QString& key)

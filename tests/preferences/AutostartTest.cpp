@@ -2,6 +2,7 @@
 
 #include "dialogs/preferences/AutostartEntry.h"
 #include "dialogs/preferences/PageMain.h"
+#include "tests/support/ScratchHome.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -14,26 +15,13 @@ class AutostartTest : public PreferencesFixture {
 protected:
     void SetUp() override
     {
-        oldHome = qgetenv("HOME");
-        oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", home.path().toUtf8());
-        qunsetenv("XDG_CONFIG_HOME");
         ASSERT_TRUE(QDir(home.path()).mkpath(".config/autostart"));
         Put(program, "");
     }
-    void TearDown() override
-    {
-        qputenv("HOME", oldHome);
-        if (oldConfig.isEmpty())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", oldConfig);
-    }
     QString Entry() const { return home.filePath(".config/autostart/orvane.desktop"); }
 
-    QTemporaryDir home;
+    ScratchHome home;
     QString program = path("orvane");
-    QByteArray oldHome, oldConfig;
 };
 
 TEST_F(AutostartTest, TheEntryCountsWhenItStartsThisVeryProgram)

@@ -1,4 +1,5 @@
 #include "TempDir.h"
+#include "tests/support/InChild.h"
 
 #include "store/BaseFile.h"
 #include "store/DataFile.h"
@@ -13,7 +14,6 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace orv {
@@ -108,23 +108,11 @@ TEST_F(IniFileTest, RefusedWriteNamesTheFullPath)
     }
 }
 
-// Permissions do not stop root, so these checks run in a child that gives
-// up root first when the tests run as root.
+// Permissions do not stop root: these checks run in a child that gives up
+// root first when the tests run as root.
 int runUnprivileged(const std::function<bool()>& check)
 {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
-        try {
-            ::_exit(check() ? 0 : 1);
-        } catch (...) {
-            ::_exit(4);
-        }
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 3;
+    return test::InChild(check, test::kNobody);
 }
 
 TEST_F(IniFileTest, ReadOnlyFileOrFolderRaisesWriteErrorAndStaysUnchanged)
@@ -382,9 +370,7 @@ TEST_F(IniFileTest, APathFromACodePageFileNamesTheFileOnDisk)
 TEST_F(IniFileTest, APipeInPlaceOfTheFileIsRefusedWithoutWaiting)
 {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe.dat")).constData(), 0600), 0);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::alarm(10);  // a hang ends the child by the alarm signal
+    const int result = test::InChild([&] {
         IniFile ini(path("pipe.dat"));
         const QString refusal = path("pipe.dat") + " is not a regular file: Orvane does not use it";
         int refused = 0;
@@ -398,12 +384,9 @@ TEST_F(IniFileTest, APipeInPlaceOfTheFileIsRefusedWithoutWaiting)
         } catch (const OrvError& e) {
             refused += e.text() == refusal;
         }
-        ::_exit(refused == 2 ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << (WIFSIGNALED(status) ? "ended by signal " + std::to_string(WTERMSIG(status)) : "");
+        return refused == 2;
+    });
+    EXPECT_EQ(result, 0) << "from 100 on: ended by signal " << result - 100;
 }
 
 TEST_F(IniFileTest, WriteCutShortByAFullDiskLeavesTheOldFile)
@@ -411,21 +394,18 @@ TEST_F(IniFileTest, WriteCutShortByAFullDiskLeavesTheOldFile)
     const QByteArray old = "[A]\r\nk=1\r\n";
     put(path("full.dat"), old);
     // A file size limit fails the write part way, as a full disk does.
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const int result = test::InChild([&] {
         ::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4096, 4096};
         ::setrlimit(RLIMIT_FSIZE, &limit);
         try {
             IniFile(path("full.dat")).writeString("A", "k", QString(10000, u'x'));
         } catch (const WriteError&) {
-            ::_exit(0);
+            return true;
         }
-        ::_exit(1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return false;
+    });
+    EXPECT_EQ(result, 0);
     EXPECT_EQ(contents(path("full.dat")), old);
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"full.dat"});
 }

@@ -5,11 +5,11 @@
 #include "store/InfoBlockActivation.h"
 #include "store/PreferenceKeys.h"
 #include "store/StoreError.h"
+#include "tests/support/InChild.h"
 
 #include <set>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace orv {
@@ -144,27 +144,21 @@ TEST(FileLocations, ADataFolderTheUserCanWrite)
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(QFile::encodeName(config.path()).constData(), 65534, 65534), 0);
     }
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(2);
+    const int result = test::InChild([&] {
         const FileLocations closed = LocateFiles(program.path(), "nobody");
         const QString own = config.filePath("orvane");
         struct stat st {};
-        const bool ok = closed.base() == own + "/orv_base_nobody.dat" && closed.preferences() == own + "/orv_cfg_nobody.dat"
-                        && closed.infoBlockStore() == own + "/orv_ib_cfg_nobody.dat"
-                        && closed.infoBlockActivation() == own + "/orv_ib_nobody.dat"
-                        && closed.commandHistory() == own + "/orv_elist_nobody.dat"
-                        && closed.userLaunchLog() == own + "/orv_nobody.log"
-                        && closed.commands() == program.filePath("orv_commands.dat")
-                        && closed.launchLog() == program.filePath("orv.log")
-                        && closed.defaultIcon() == program.filePath("icons/default.ico")
-                        && ::stat(QFile::encodeName(own).constData(), &st) == 0 && (st.st_mode & 0777) == 0700;
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        return closed.base() == own + "/orv_base_nobody.dat" && closed.preferences() == own + "/orv_cfg_nobody.dat"
+               && closed.infoBlockStore() == own + "/orv_ib_cfg_nobody.dat"
+               && closed.infoBlockActivation() == own + "/orv_ib_nobody.dat"
+               && closed.commandHistory() == own + "/orv_elist_nobody.dat"
+               && closed.userLaunchLog() == own + "/orv_nobody.log"
+               && closed.commands() == program.filePath("orv_commands.dat")
+               && closed.launchLog() == program.filePath("orv.log")
+               && closed.defaultIcon() == program.filePath("icons/default.ico")
+               && ::stat(QFile::encodeName(own).constData(), &st) == 0 && (st.st_mode & 0777) == 0700;
+    }, test::kNobody);
+    EXPECT_EQ(result, 0);
     ::chmod(QFile::encodeName(program.path()).constData(), 0700);
     if (savedConfig.isEmpty())
         qunsetenv("XDG_CONFIG_HOME");

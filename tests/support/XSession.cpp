@@ -14,7 +14,7 @@
 
 namespace orv::test {
 
-XSession::XSession(bool withPanel)
+XSession::XSession(bool withPanel, bool onSecondScreen)
 {
     char scratch[] = "/tmp/orv-xsession-XXXXXX";
     if (!::mkdtemp(scratch))
@@ -25,9 +25,11 @@ XSession::XSession(bool withPanel)
     if (::pipe(fds) != 0)
         return;
     const QByteArray fd = QByteArray::number(fds[1]);
-    xvfb_ = Spawn({"Xvfb", "-displayfd", fd, "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                   "-noreset"},
-                  false);
+    std::vector<QByteArray> server{"Xvfb", "-displayfd", fd, "-screen", "0", "1280x800x24"};
+    if (onSecondScreen)
+        server.insert(server.end(), {"-screen", "1", "1024x768x24"});
+    server.insert(server.end(), {"-nolisten", "tcp", "-noreset"});
+    xvfb_ = Spawn(server, false);
     ::close(fds[1]);
     QByteArray number;
     char c;
@@ -36,7 +38,7 @@ XSession::XSession(bool withPanel)
     ::close(fds[0]);
     if (number.isEmpty())
         return;
-    display_ = QStringLiteral(":") + QString::fromLatin1(number);
+    display_ = QStringLiteral(":") + QString::fromLatin1(number) + (onSecondScreen ? ".1" : "");
     ::setenv("DISPLAY", display_.toLatin1().constData(), 1);
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
     // A plain X11 session, whatever session the tests were started from.

@@ -13,10 +13,12 @@ namespace orv::test {
 // A private X server (Xvfb) with openbox and, when asked, the tint2 panel and
 // tray, for one test process. Sets DISPLAY and the xcb platform and clears
 // any Wayland session variables, so make it before the QApplication.
-// Scratch HOME for the window manager and the panel.
+// Scratch HOME for the window manager and the panel. onSecondScreen: the
+// server has two screens and DISPLAY names the second, as on a desktop of
+// one X screen per monitor.
 class XSession {
 public:
-    explicit XSession(bool withPanel);
+    explicit XSession(bool withPanel, bool onSecondScreen = false);
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
     ~XSession();
@@ -38,6 +40,10 @@ private:
     pid_t wm_ = -1;
     pid_t panel_ = -1;
 };
+
+// The session of a test binary built with tests/support/XSessionMain.cpp,
+// made before anything else.
+XSession& Session();
 
 // Runs a program to its end and returns what it wrote.
 QString Run(const QString& program, const QStringList& arguments);

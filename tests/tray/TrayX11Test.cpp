@@ -14,15 +14,14 @@ namespace {
 
 using test::WaitFor;
 
-test::XSession* session = nullptr;
-
 // The icon in tint2's tray with the bar's two menus, switched on each press
 // as the bar does.
 class TrayX11Test : public testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(session && session->Ok());
+        // The bottom panel of 30, whatever an earlier test left.
+        test::Session().StartPanel();
         shortcuts.addAction(QStringLiteral("Group 1"));
         main.addAction(QStringLiteral("Preferences..."));
         tray = std::make_unique<TCoolTrayIcon>();
@@ -140,9 +139,9 @@ TEST_F(TrayX11Test, HidingRemovesTheIconAndShowingAddsItAgain)
 
 TEST_F(TrayX11Test, ComesBackWhenTheTrayHostRestarts)
 {
-    session->StopPanel();
+    test::Session().StopPanel();
     test::Spin(500);
-    session->StartPanel();
+    test::Session().StartPanel();
     EXPECT_TRUE(Embedded());
     EXPECT_TRUE(Press(1));
     EXPECT_TRUE(WaitFor([&] { return shortcuts.isVisible(); }));
@@ -152,13 +151,13 @@ TEST_F(TrayX11Test, ComesBackWhenTheTrayHostRestarts)
 TEST_F(TrayX11Test, AnIconMadeBeforeTheTrayHostStartsIsAddedWhenItDoes)
 {
     tray.reset();
-    session->StopPanel();
+    test::Session().StopPanel();
     tray = std::make_unique<TCoolTrayIcon>();
     QObject::connect(tray.get(), &TCoolTrayIcon::MouseDown,
                      [this](Qt::MouseButton) { tray->SetPopupMenu(&main); });
     test::Spin(300);
     EXPECT_EQ(tray->IconGeometry().width(), 0);
-    session->StartPanel();
+    test::Session().StartPanel();
     EXPECT_TRUE(Embedded());
     EXPECT_TRUE(Press(3));
     EXPECT_TRUE(WaitFor([&] { return main.isVisible(); }));
@@ -167,12 +166,3 @@ TEST_F(TrayX11Test, AnIconMadeBeforeTheTrayHostStartsIsAddedWhenItDoes)
 
 }  // namespace
 }  // namespace orv
-
-int main(int argc, char** argv)
-{
-    orv::test::XSession x(true);
-    orv::session = &x;
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -8,6 +8,15 @@
 
 #include <cstdio>
 
+namespace {
+orv::test::XSession* g_session = nullptr;
+}  // namespace
+
+orv::test::XSession& orv::test::Session()
+{
+    return *g_session;
+}
+
 int main(int argc, char** argv)
 {
     orv::test::XSession x(false);
@@ -15,6 +24,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no private X server with a window manager\n");
         return 1;
     }
+    g_session = &x;
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
