@@ -67,6 +67,10 @@ std::optional<DesktopEntry> ParseDesktopEntry(QByteArrayView text)
             entry->tryExec = value;
         else if (key == u"URL")
             entry->url = value;
+        else if (key == u"Path")
+            entry->path = value;
+        else if (key == u"Terminal")
+            entry->terminal = value == u"true";
         else if (key == u"Hidden")
             entry->hidden = value == u"true";
         else if (key == u"X-AppVersion")

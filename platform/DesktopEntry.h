@@ -16,6 +16,8 @@ struct DesktopEntry {
     QString exec;
     QString tryExec;
     QString url;
+    QString path;           // Path: the folder the program runs in
+    bool terminal = false;  // Terminal=true: it runs in a terminal window
     bool hidden = false;  // Hidden=true: the entry counts as deleted
     QString appVersion;   // X-AppVersion: the program's own version
 };

@@ -59,8 +59,41 @@ QString ExpandHome(const QString& path)
     return path;
 }
 
+// The terminal emulators a program that wants one is run in, each with the
+// option after which it takes the program and its arguments: the user's
+// chosen one first (xdg-terminal-exec, then the system's alternative), then
+// the common ones.
+struct TerminalEmulator {
+    const char* program;
+    const char* runOption;  // empty: the command follows the name
+};
+constexpr TerminalEmulator kTerminals[] = {
+    {"xdg-terminal-exec", ""}, {"x-terminal-emulator", "-e"}, {"gnome-terminal", "--"},
+    {"konsole", "-e"},         {"xfce4-terminal", "-x"},      {"mate-terminal", "-x"},
+    {"xterm", "-e"},
+};
+
+// command run in the first terminal emulator found; command itself when
+// there is none, so the program still starts.
+ShellCommand InTerminal(ShellCommand command)
+{
+    for (const TerminalEmulator& terminal : kTerminals) {
+        const QString found = QStandardPaths::findExecutable(QLatin1String(terminal.program));
+        if (found.isEmpty())
+            continue;
+        QStringList arguments;
+        if (*terminal.runOption)
+            arguments << QLatin1String(terminal.runOption);
+        arguments << command.program << command.arguments;
+        return {found, arguments, command.directory};
+    }
+    return command;
+}
+
 // A desktop entry's Exec line as arguments, its field codes taken out; the
-// file and URL codes receive the parameters, when there are any.
+// file and URL codes receive the parameters, when there are any. The
+// entry's own Path, when it names one, is the folder the program runs in;
+// Terminal=true runs it in a terminal window.
 ShellCommand DesktopEntryCommand(const QString& path, const QStringList& parameters,
                                  const QString& directory)
 {
@@ -88,7 +121,9 @@ ShellCommand DesktopEntryCommand(const QString& path, const QStringList& paramet
     if (arguments.isEmpty())
         return {};
     const QString program = arguments.takeFirst();
-    return {program, arguments, directory};
+    const ShellCommand command{program, arguments,
+                               entry->path.isEmpty() ? directory : ExpandHome(entry->path)};
+    return entry->terminal ? InTerminal(command) : command;
 }
 
 ShellCommand ProgramCommand(const QString& verb, const QString& program,

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -43,6 +44,10 @@ protected:
         WriteFile(dir.filePath("editor.desktop"),
                   "[Desktop Entry]\nType=Application\nName=E\nExec=env A=1 myeditor --new %F %i\n");
         WriteFile(dir.filePath("site.desktop"), "[Desktop Entry]\nType=Link\nURL=https://example.org\n");
+        WriteFile(dir.filePath("game.desktop"),
+                  "[Desktop Entry]\nType=Application\nExec=mygame --full\nPath=~/games\n");
+        WriteFile(dir.filePath("monitor.desktop"),
+                  "[Desktop Entry]\nType=Application\nExec=mytop -d 2\nTerminal=true\n");
         QDir(dir.path()).mkdir("sub dir");
         QDir(dir.path()).mkdir("-d");
         // As the folder a program's archive unpacks to in the home folder.
@@ -81,6 +86,8 @@ TEST_F(ShellResolve, ProgramsStartDirectlyAndTheRestGoesToTheOpener)
         {"", "mailto:a@b?subject=x%20y", "", "", {"xdg-open", {"mailto:a@b?subject=x%20y"}, ""}},
         {"", P("editor.desktop"), "/tmp/f", "", {"env", {"A=1", "myeditor", "--new", "/tmp/f"}, ""}},
         {"", P("site.desktop"), "", "", {"xdg-open", {"https://example.org"}, ""}},
+        // The entry's own folder wins over the one the shortcut inherited.
+        {"", P("game.desktop"), "", dir.path(), {"mygame", {"--full"}, QDir::homePath() + "/games"}},
         {"", P("missing"), "", "", {"xdg-open", {P("missing")}, ""}},
         {"", "", "-x", "/tmp", {}},
         // Nothing the opener is given reads as one of its options.
@@ -96,6 +103,37 @@ TEST_F(ShellResolve, ProgramsStartDirectlyAndTheRestGoesToTheOpener)
         EXPECT_EQ(got.program, c.expected.program) << c.file.toStdString();
         EXPECT_EQ(got.arguments, c.expected.arguments) << c.file.toStdString();
         EXPECT_EQ(got.directory, c.expected.directory) << c.file.toStdString();
+    }
+}
+
+// A program that wants a terminal runs in the first terminal emulator on
+// the PATH, each given the command its own way; with none it runs alone.
+TEST_F(ShellResolve, TerminalProgramsRunInATerminalEmulator)
+{
+    const QByteArray previousPath = qgetenv("PATH");
+    const auto restorePath = qScopeGuard([&] { qputenv("PATH", previousPath); });
+    struct Case {
+        QStringList installed;
+        QString expectedProgram;  // empty: the program itself
+        QStringList expectedArguments;
+    };
+    const QList<Case> cases = {
+        {{"xterm", "x-terminal-emulator"}, "x-terminal-emulator", {"-e", "mytop", "-d", "2"}},
+        {{"xterm", "gnome-terminal"}, "gnome-terminal", {"--", "mytop", "-d", "2"}},
+        {{"xterm", "xdg-terminal-exec"}, "xdg-terminal-exec", {"mytop", "-d", "2"}},
+        {{"xfce4-terminal"}, "xfce4-terminal", {"-x", "mytop", "-d", "2"}},
+        {{}, "", {"-d", "2"}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir bin;
+        for (const QString& name : c.installed)
+            WriteFile(bin.filePath(name), "#!/bin/sh\n", true);
+        qputenv("PATH", bin.path().toLocal8Bit());
+        const ShellCommand got = ResolveShellCommand("", P("monitor.desktop"), QString(), dir.path());
+        const QString program = c.expectedProgram.isEmpty() ? "mytop" : bin.filePath(c.expectedProgram);
+        EXPECT_EQ(got.program, program) << c.installed.join(' ').toStdString();
+        EXPECT_EQ(got.arguments, c.expectedArguments) << c.installed.join(' ').toStdString();
+        EXPECT_EQ(got.directory, dir.path());
     }
 }
 
