@@ -3,8 +3,10 @@
 #include "shell/TranslatedTexts.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QToolTip>
 
 namespace orv {
 
@@ -19,14 +21,43 @@ QFrame* SunkenPanel(QFrame* frame, const QString& name)
 }
 }  // namespace
 
+bool ElidingLabel::Elided() const
+{
+    return fontMetrics().horizontalAdvance(text()) > contentsRect().width();
+}
+
+void ElidingLabel::paintEvent(QPaintEvent* event)
+{
+    if (!Elided()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    const QRect area = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+    style()->drawItemText(&painter, area, int(alignment() & Qt::AlignVertical_Mask) | Qt::AlignLeft,
+                          palette(), isEnabled(), shown, foregroundRole());
+}
+
+bool ElidingLabel::event(QEvent* event)
+{
+    // A text shown whole needs no tooltip of its own: the block's says what
+    // it is.
+    if (event->type() == QEvent::ToolTip && Elided()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
 LabelBlock::LabelBlock(const QString& panelName, const QString& labelName,
                        const QString& initialText, QWidget* parent)
-    : QFrame(parent), label_(new QLabel(initialText, this)), texts_(new TranslatedTexts(this))
+    : QFrame(parent), label_(new ElidingLabel(initialText, this)), texts_(new TranslatedTexts(this))
 {
     SunkenPanel(this, panelName);
     label_->setObjectName(labelName);
     label_->setAlignment(Qt::AlignCenter);
-    // A long host text is cut, never allowed to widen the block.
+    // A long host text is elided, never allowed to widen the block.
     label_->setMinimumWidth(1);
     label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* layout = new QHBoxLayout(this);

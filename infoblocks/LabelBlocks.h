@@ -3,12 +3,26 @@
 #include "platform/KeyboardPlatform.h"
 
 #include <QFrame>
-
-class QLabel;
+#include <QLabel>
 
 namespace orv {
 
 class TranslatedTexts;
+
+// A label whose text, when wider than the label, is drawn cut at the end
+// with an ellipsis and shown whole in a tooltip; text() and what a screen
+// reader reads stay the whole text.
+class ElidingLabel final : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+    bool Elided() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+};
 
 // A sunken panel with one label, the shape of the uptime and host-name
 // blocks. SetText repaints only when the text changed.
@@ -27,7 +41,7 @@ protected:
     void SetNames(const char* name, const char* toolTip);
 
 private:
-    QLabel* label_;
+    ElidingLabel* label_;
     TranslatedTexts* texts_;
 };
 
