@@ -370,12 +370,12 @@ void TfrmAppBar::LaunchShortcut(OrvNumber group, OrvNumber shortcut)
 
 void TfrmAppBar::sbGroupsClick(BarButton* button)
 {
-    try {
+    // A switch that fails part way shows what the build managed to make,
+    // and says why the rest is missing.
+    RunReportingErrors(reportError_, [&] {
         SelectGroup(static_cast<OrvNumber>(button->Tag()));
         BuildShortcutBar();
-    } catch (const std::exception&) {
-        // A switch that fails part way shows what the build managed to make.
-    }
+    });
 }
 
 void TfrmAppBar::sbShrtsClick(BarButton* button)

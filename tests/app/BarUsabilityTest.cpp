@@ -105,6 +105,21 @@ TEST_F(BarUsabilityTest, TheCurrentGroupsButtonIsShownPressed)
     EXPECT_EQ(pressed(), QList<int>{1});
 }
 
+// A base file that can no longer be read (here replaced by a link, which a
+// user's data file may not be) leaves the bar as it was built and says so.
+TEST_F(BarUsabilityTest, AGroupSwitchThatCannotReadTheBaseSaysWhy)
+{
+    WriteBase("[GROUPS]\nGROUPSVALUE=2\nGROUP1SHORTCUTS=1\nGROUP2SHORTCUTS=1\n"
+              "[GROUP1]\nGROUPNAME=A\nSHORTCUT1NAME=a\n[GROUP2]\nGROUPNAME=B\nSHORTCUT1NAME=b\n");
+    TfrmAppBar& bar = BuiltBar();
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const QString elsewhere = dir.filePath("elsewhere.dat");
+    ASSERT_TRUE(QFile::rename(files.base(), elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, files.base()));
+    ButtonWithTag(*bar.tbOrv, 2)->click();
+    EXPECT_EQ(errors.size(), 1);
+}
+
 TEST_F(BarUsabilityTest, TheWheelOverTheButtonsScrollsTheStrip)
 {
     QString base = "[GROUPS]\nGROUPSVALUE=1\nGROUP1SHORTCUTS=60\n[GROUP1]\n";
