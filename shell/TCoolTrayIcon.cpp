@@ -95,12 +95,14 @@ TCoolTrayIcon::~TCoolTrayIcon() = default;
 
 QIcon TCoolTrayIcon::ProgramIcon()
 {
+    // The program's windows already carry it once it is made: the tray
+    // takes theirs rather than decoding the picture again.
+    if (!QApplication::windowIcon().isNull())
+        return QApplication::windowIcon();
     const QString shipped = QApplication::applicationDirPath() + QStringLiteral("/icons/orvane.png");
     const QIcon icon = ShippedIcon(shipped);
     if (!icon.isNull())
         return icon;
-    if (!QApplication::windowIcon().isNull())
-        return QApplication::windowIcon();
     const QIcon themed = QIcon::fromTheme(QStringLiteral("system-run"));
     return themed.isNull() ? DrawnIcon() : themed;
 }

@@ -31,8 +31,8 @@ public:
     // Sets `menu` as the popup menu and pops it up (the menu hot key).
     void PopupAtCursor(QMenu* menu);
 
-    // data/icons/orvane.png beside the program, else the application's
-    // window icon, else a theme icon, else a drawn one: never null.
+    // The application's window icon once set, else data/icons/orvane.png
+    // beside the program, else a theme icon, else a drawn one: never null.
     static QIcon ProgramIcon();
     // Where the notification area shows the icon (empty while not embedded).
     QRect IconGeometry() const;
