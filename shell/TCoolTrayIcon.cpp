@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -43,11 +45,17 @@ QIcon ShippedIcon(const QString& path)
         return {};
     QImageReader reader;
     platform::SetDirectFormat(reader, file);
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
     if (picture.isNull())
         return {};
+    // The other sizes come from the largest one shown, so the full picture
+    // (and the copy in the format scaling works in) is gone after one pass.
+    constexpr int kSizes[] = {64, 48, 32, 24, 22, 16};
+    if (std::max(picture.width(), picture.height()) > kSizes[0])
+        picture = picture.scaled(kSizes[0], kSizes[0], Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    picture.convertTo(QImage::Format_ARGB32_Premultiplied);
     QIcon icon;
-    for (const int edge : {16, 22, 24, 32, 48, 64})
+    for (const int edge : kSizes)
         icon.addPixmap(QPixmap::fromImage(
             picture.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     return icon;
