@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -111,7 +112,10 @@ private:
     QTemporaryDir dir_;
 };
 
-// Watches the window manager's list of managed windows.
+// Watches the window manager's list of managed windows for one that was not
+// in it when the watch began. Windows are told apart by their ids rather
+// than counted: a window of the previous start may leave the list while the
+// watch begins, and a count would then see the new one merely restore it.
 class ClientListSpy {
 public:
     explicit ClientListSpy(const QProcessEnvironment& environment) : environment_(environment)
@@ -119,7 +123,7 @@ public:
         spy_.setProcessEnvironment(environment);
         spy_.start("stdbuf", {"-oL", "xprop", "-root", "-spy", "_NET_CLIENT_LIST"});
         spy_.waitForReadyRead(kWaitMs);
-        count_ = Count(spy_.readAll());
+        known_ = Ids(spy_.readAll());
         // xprop prints the list before it asks for changes; a window that
         // came in between would go unseen.
         QThread::msleep(50);
@@ -129,7 +133,7 @@ public:
         spy_.kill();
         spy_.waitForFinished();
     }
-    // Waits until the list grows; false after kWaitMs.
+    // Waits until a new window is in the list; false after kWaitMs.
     bool WaitForNewWindow()
     {
         QElapsedTimer clock;
@@ -138,17 +142,13 @@ public:
             if (!spy_.waitForReadyRead(kPollMs)) {
                 // On a busy machine the window may have come in before
                 // xprop asked for changes: look at the list itself.
-                if (CurrentCount() > count_)
+                if (HasNew(CurrentList()))
                     return true;
                 continue;
             }
             while (spy_.canReadLine()) {
-                const int count = Count(spy_.readLine());
-                if (count > count_) {
-                    count_ = count;
+                if (HasNew(spy_.readLine()))
                     return true;
-                }
-                count_ = count;
             }
         }
         return false;
@@ -157,22 +157,33 @@ public:
 private:
     static constexpr int kPollMs = 250;
 
-    static int Count(const QByteArray& line)
+    // The window ids of xprop's last line.
+    static QSet<QByteArray> Ids(const QByteArray& lines)
     {
-        const QByteArray last = line.trimmed().split('\n').last();
-        return last.count("0x");
+        const QByteArray last = lines.trimmed().split('\n').last();
+        QSet<QByteArray> ids;
+        for (const QByteArray& field : last.mid(last.indexOf('#') + 1).split(','))
+            if (const QByteArray id = field.trimmed(); id.startsWith("0x"))
+                ids.insert(id);
+        return ids;
     }
-    int CurrentCount() const
+    bool HasNew(const QByteArray& lines) const
+    {
+        const QSet<QByteArray> ids = Ids(lines);
+        return std::any_of(ids.cbegin(), ids.cend(),
+                           [this](const QByteArray& id) { return !known_.contains(id); });
+    }
+    QByteArray CurrentList() const
     {
         QProcess xprop;
         xprop.setProcessEnvironment(environment_);
         xprop.start("xprop", {"-root", "_NET_CLIENT_LIST"});
         xprop.waitForFinished(kWaitMs);
-        return Count(xprop.readAllStandardOutput());
+        return xprop.readAllStandardOutput();
     }
     QProcessEnvironment environment_;
     QProcess spy_;
-    int count_ = 0;
+    QSet<QByteArray> known_;
 };
 
 QProcessEnvironment ChildEnvironment(const QString& runtimeDir, bool desktop)
